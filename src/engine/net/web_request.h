@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/download_handler.h"
+
+namespace hm {
+
+class Transfer;
+
+/// One GET of an "http://", "https://" or "file://" address. It advances once a frame, on the main thread, and is
+/// never done in the frame that sent it. Certificates are verified. Destroying the request aborts it.
+///
+///     WebRequest request(url);
+///     request.Send();
+///     while (!request.IsDone()) co_await NextFrame{};
+///     if (!request.Failed()) Use(request.Text());
+class WebRequest {
+public:
+    explicit WebRequest(std::string url);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // To be set before Send.
+    void SetRequestHeader(std::string_view name, std::string_view value);
+    void SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) { handler_ = std::move(handler); }
+    /// Fails the request when it has not ended after this much real time. By default only a connection that cannot
+    /// be made, or that has fallen silent for a minute, times out.
+    void SetTimeout(float seconds) { timeoutSeconds_ = seconds; }
+
+    void Send();
+    /// Ends a request that is not done with the network error "Request aborted".
+    void Abort();
+
+    const std::string& Url() const { return url_; }
+    bool IsDone() const { return done_; }
+    bool Failed() const { return !error_.empty(); }
+    /// The server answered with a status other than success; the error reads "HTTP/1.1 404 Not Found".
+    bool IsHttpError() const { return httpError_; }
+    /// Any other failure: no connection, a broken transfer, a missing file, an abort.
+    bool IsNetworkError() const { return Failed() && !httpError_; }
+    const std::string& Error() const { return error_; }
+
+    /// The status of the answer, 0 before there is one. A file that can be read answers 200.
+    int ResponseCode() const { return responseCode_; }
+    /// The name's letter case does not matter.
+    std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    /// From 0 to 1; 0 while the length is unknown.
+    float DownloadProgress() const;
+    std::uint64_t DownloadedBytes() const { return downloadedBytes_; }
+
+    /// The bytes of the body. Empty unless the request has succeeded.
+    std::string_view Data() const;
+    /// The body without a leading byte order mark.
+    std::string Text() const;
+
+private:
+    friend class Transfer;
+
+    std::string url_;
+    std::vector<std::string> requestHeaders_;
+    std::shared_ptr<DownloadHandler> handler_;
+    float timeoutSeconds_ = 0;
+    std::unique_ptr<Transfer> transfer_;
+
+    bool done_ = false;
+    bool httpError_ = false;
+    std::string error_;
+    int responseCode_ = 0;
+    std::map<std::string, std::string> responseHeaders_;  ///< By lower-case name.
+    std::optional<std::uint64_t> contentLength_;
+    std::uint64_t downloadedBytes_ = 0;
+    std::string body_;
+};
+
+/// The address of a file. What follows "file://" is the path as it stands: nothing in it is escaped.
+std::string FileUrl(const std::filesystem::path& path);
+
+/// Escapes a relative path for use in an HTTP address, keeping its slashes.
+std::string EscapeUrlPath(std::string_view path);
+
+}  // namespace hm
