@@ -1,0 +1,59 @@
+#include "engine/storage/files.h"
+
+#include <cerrno>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace hm {
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndFlush(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return fsync(file) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (error) return error;
+
+    // Not derived from the file's own name, which may already be as long as a name can be.
+    const auto temporary = path.parent_path() / (".writing-" + std::to_string(gettid()));
+    unlink(temporary.c_str());
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (file < 0) return LastError();
+
+    error = WriteAndFlush(file, bytes);
+    if (close(file) != 0 && !error) error = LastError();
+    if (!error) std::filesystem::rename(temporary, path, error);
+    if (error) unlink(temporary.c_str());
+    return error;
+}
+
+}  // namespace hm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace hm {
+
+/// All the bytes of a regular file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+enum class FileAccess { Ordinary, OwnerOnly };
+
+/// Creates or replaces a file, and the folders above it. Whatever happens meanwhile, the path holds either all of the
+/// old content or all of the new. Returns what went wrong, so it is false on success.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                                  FileAccess access = FileAccess::Ordinary);
+
+}  // namespace hm
