@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Operations on the characters of UTF-8 texts. None depends on a locale.
+namespace hm::Unicode {
+
+inline constexpr char32_t leftToRightMark = U'\u200E';
+inline constexpr char32_t rightToLeftMark = U'\u200F';
+
+/// Each ill-formed sequence becomes U+FFFD.
+std::u32string Decode(std::string_view utf8);
+std::string Encode(std::u32string_view characters);
+
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+/// Each word's first letter in upper case and the others in lower case.
+std::string ToTitleCase(std::string_view text);
+
+/// Whether the character is never drawn: a control, a direction mark, a joiner.
+bool IsInvisible(char32_t character);
+/// Whether the character belongs to the one before it, as an accent or a Thai tone mark does.
+bool IsCombining(char32_t character);
+
+/// Reorders a text from reading order into the left-to-right order in which it is drawn, and gives Arabic letters
+/// their joined forms. The first strong character or direction mark sets the direction of all lines; the lines keep
+/// their order, and style tags stay around their words.
+std::string ToVisualOrder(std::string_view text);
+
+}  // namespace hm::Unicode
