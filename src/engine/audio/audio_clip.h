@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/audio/audio_decoder.h"
+
+namespace hm {
+
+/// A sound that sources can play. Its samples never change, so any thread may make or read a clip.
+class AudioClip {
+public:
+    /// Decodes a whole file and names the clip after it. Throws `AudioError`.
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+    /// Decodes the whole content of a file. Throws `AudioError`.
+    static std::shared_ptr<AudioClip> Decode(std::string name, std::string bytes);
+    /// Keeps the content of a file compressed, to be decoded as it plays. Throws `AudioError`.
+    static std::shared_ptr<AudioClip> Stream(std::string name, std::string bytes);
+
+    AudioClip(std::string clipName, DecodedAudio audio);
+    AudioClip(std::string clipName, std::shared_ptr<const std::string> compressed);
+
+    std::string name;
+
+    /// In seconds.
+    float Length() const { return static_cast<float>(format_.Seconds()); }
+    /// Per channel.
+    int Samples() const { return static_cast<int>(format_.frames); }
+    int Channels() const { return format_.channels; }
+    int Frequency() const { return format_.frequency; }
+
+    /// Copies interleaved samples, starting `offsetSamples` frames in. What lies beyond the end is silence.
+    void GetData(std::span<float> samples, int offsetSamples) const;
+
+    /// A reader of its own, at the start of the sound. It stays valid when the clip is gone.
+    std::unique_ptr<AudioDecoder> OpenReader() const;
+
+private:
+    AudioFormat format_;
+    std::shared_ptr<const DecodedAudio> decoded_;
+    std::shared_ptr<const std::string> compressed_;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+}  // namespace hm
