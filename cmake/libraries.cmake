@@ -13,7 +13,7 @@ target_link_libraries(libraries INTERFACE PkgConfig::ENGINE_LIBRARIES Threads::T
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
-    <optional> <random> <set> <span> <string> <unordered_map> <variant> <vector>
+    <optional> <random> <set> <span> <string> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
