@@ -1,0 +1,13 @@
+#pragma once
+
+namespace hm {
+
+/// How much work a picture may take; reached through `Global<QualitySettings>()`.
+struct QualitySettings {
+    /// Samples per pixel for cameras that clear to a colour; 1 or less is none.
+    int antiAliasing = 2;
+    /// How many times large trilinear textures are halved when they are first drawn.
+    int masterTextureLimit = 0;
+};
+
+}  // namespace hm
