@@ -18,6 +18,9 @@ elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()
 
+# A crash report can name only the functions that its program exports.
+add_link_options(-rdynamic)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime

@@ -1,0 +1,66 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+
+namespace hm {
+namespace {
+
+class SampleReader final : public AudioDecoder {
+public:
+    explicit SampleReader(std::shared_ptr<const DecodedAudio> audio) : audio_(std::move(audio)) {
+        format_ = audio_->format;
+    }
+
+    std::size_t Read(std::span<float> samples) override {
+        const std::int64_t frames = std::min(std::ssize(samples) / format_.channels, format_.frames - frame_);
+        std::copy_n(audio_->samples.begin() + frame_ * format_.channels, frames * format_.channels, samples.begin());
+        frame_ += frames;
+        return frames;
+    }
+
+    void Seek(std::int64_t frame) override { frame_ = std::clamp<std::int64_t>(frame, 0, format_.frames); }
+
+private:
+    std::shared_ptr<const DecodedAudio> audio_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace
+
+AudioClipPtr AudioClip::Load(const std::filesystem::path& file) {
+    return std::make_shared<AudioClip>(file.stem().string(), AudioDecoder::Open(file)->ReadAll());
+}
+
+AudioClipPtr AudioClip::Decode(std::string name, std::string bytes) {
+    const auto decoder = AudioDecoder::OpenBytes(std::make_shared<const std::string>(std::move(bytes)));
+    return std::make_shared<AudioClip>(std::move(name), decoder->ReadAll());
+}
+
+AudioClipPtr AudioClip::Stream(std::string name, std::string bytes) {
+    return std::make_shared<AudioClip>(std::move(name), std::make_shared<const std::string>(std::move(bytes)));
+}
+
+AudioClip::AudioClip(std::string clipName, DecodedAudio audio) : name(std::move(clipName)) {
+    if (audio.format.channels < 1 || audio.format.frequency < 1) throw AudioError("A clip needs a rate and channels");
+    audio.format.frames = std::ssize(audio.samples) / audio.format.channels;
+    format_ = audio.format;
+    decoded_ = std::make_shared<const DecodedAudio>(std::move(audio));
+}
+
+AudioClip::AudioClip(std::string clipName, std::shared_ptr<const std::string> compressed)
+    : name(std::move(clipName)), compressed_(std::move(compressed)) {
+    format_ = AudioDecoder::OpenBytes(compressed_)->Format();
+}
+
+void AudioClip::GetData(std::span<float> samples, int offsetSamples) const {
+    const auto reader = OpenReader();
+    if (offsetSamples > 0) reader->Seek(offsetSamples);
+    std::ranges::fill(samples.subspan(reader->Read(samples) * format_.channels), 0.0f);
+}
+
+std::unique_ptr<AudioDecoder> AudioClip::OpenReader() const {
+    if (compressed_) return AudioDecoder::OpenBytes(compressed_);
+    return std::make_unique<SampleReader>(decoded_);
+}
+
+}  // namespace hm
