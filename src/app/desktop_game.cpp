@@ -46,7 +46,8 @@ void PlayOnDesktop(GameSetup setup, std::optional<glm::ivec2> size) {
     Game game(setup);
     FramePacer pacer;
     while (!App().QuitRequested()) {
-        const double seconds = pacer.WaitForFrame(App().IsPaused() ? backgroundPollsPerSecond : Time::TargetFrameRate());
+        const double seconds =
+            pacer.WaitForFrame(App().IsPaused() ? backgroundPollsPerSecond : Time::TargetFrameRate());
         window.PumpEvents();
         game.Advance(seconds);
         if (!App().IsPaused()) window.Present();

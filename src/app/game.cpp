@@ -26,7 +26,8 @@ std::filesystem::path MakeDataFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) {
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+        throw std::runtime_error(
+            fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
     }
     return std::filesystem::absolute(folder);
 }

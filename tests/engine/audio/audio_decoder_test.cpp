@@ -38,7 +38,8 @@ TEST(AudioDecoder, ReadsEveryKindWhateverItsName) {
     const struct {
         std::string extension;
         int frequency, channels;
-    } cases[] = {{".mp3", 44'100, 2}, {".mp3", 22'050, 1}, {".ogg", 48'000, 2}, {".flac", 96'000, 6}, {".wav", 8000, 1}};
+    } cases[] = {
+        {".mp3", 44'100, 2}, {".mp3", 22'050, 1}, {".ogg", 48'000, 2}, {".flac", 96'000, 6}, {".wav", 8000, 1}};
     for (const auto& [extension, frequency, channels] : cases) {
         SCOPED_TRACE(extension);
         const DecodedAudio tone = Tone(1.5, frequency, channels);
@@ -90,8 +91,9 @@ TEST(AudioDecoder, BrokenFilesGiveAnError) {
     const TempFolder folder;
     EXPECT_THROW(AudioClip::Load(folder.Path() / "missing.mp3"), AudioError);
     EXPECT_THROW(AudioClip::Load(folder.Path()), AudioError);
-    for (const std::string& bytes : {std::string(), std::string(5000, 'x'), std::string("RIFF1234WAVEjunk"),
-                                     std::string("OggS"), std::string("ID3\x03..\x7f\x7f\x7f\x7f"), Encoded(".wav", Tone(0))}) {
+    for (const std::string& bytes :
+         {std::string(), std::string(5000, 'x'), std::string("RIFF1234WAVEjunk"), std::string("OggS"),
+          std::string("ID3\x03..\x7f\x7f\x7f\x7f"), Encoded(".wav", Tone(0))}) {
         EXPECT_THROW(AudioClip::Decode("broken", bytes), AudioError) << bytes.substr(0, 4);
     }
 }

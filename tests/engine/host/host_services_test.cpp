@@ -36,10 +36,10 @@ TEST(Device, ReadsLanguageAndCountryFromTheLocale) {
     const struct {
         std::string posix, language, country;
     } cases[] = {
-        {"pt_BR.UTF-8", "Portuguese", "BR"},  {"de_DE@euro", "German", "DE"},
-        {"C.UTF-8", "English", "US"},         {"zh_CN", "ChineseSimplified", "CN"},
+        {"pt_BR.UTF-8", "Portuguese", "BR"},   {"de_DE@euro", "German", "DE"},
+        {"C.UTF-8", "English", "US"},          {"zh_CN", "ChineseSimplified", "CN"},
         {"zh_TW", "ChineseTraditional", "TW"}, {"zh", "Chinese", ""},
-        {"id_ID", "Indonesian", "ID"},        {"qq", "Unknown", ""},
+        {"id_ID", "Indonesian", "ID"},         {"qq", "Unknown", ""},
     };
     for (const auto& [posix, language, country] : cases) {
         const Device device{.locale = LanguageTag(posix)};

@@ -1,6 +1,6 @@
 #include "engine/host/desktop/desktop_links.h"
 
-#include <SDL_clipboard.h>
+#include <SDL.h>
 
 #include "engine/core/log.h"
 #include "engine/host/desktop/launch.h"
