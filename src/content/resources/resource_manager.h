@@ -3,11 +3,10 @@
 #include <map>
 
 #include "content/resources/resource_callbacks.h"
+#include "engine/render/sprite.h"
 #include "framework/singletons/mono_singleton.h"
 
 namespace hm {
-
-class Sprite;
 
 /// The game's one way to its content: tables, songs, charts and pictures, from whichever copy is best. What has been
 /// loaded is kept for the whole run.
@@ -25,6 +24,7 @@ public:
     std::string remoteUrl;
 
     void Init() override;
+    void Update() override;
 
     /// Finds out what content is on this device.
     void BeginInit(Completion onFinish = nullptr);
@@ -51,17 +51,14 @@ public:
     std::optional<std::string> LoadText(const std::string& file) const;
 
     /// `file` is a bare name or a path ("Images/name.png").
-    void LoadTexture(const std::string& file, std::function<void(std::shared_ptr<Sprite>)> onLoad);
+    void LoadTexture(const std::string& file, std::function<void(SpritePtr)> onLoad);
 
     /// The progress of the request whose whole address is `file`.
     float GetProgress(const std::string& file) const;
 
-protected:
-    void Update() override;
-
 private:
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
-    std::map<std::string, std::shared_ptr<Sprite>> loadedSprites_;
+    std::map<std::string, SpritePtr> loadedSprites_;
 };
 
 }  // namespace hm

@@ -7,7 +7,8 @@
 namespace hm {
 
 /// Takes the body of a request as it arrives, in place of the request's own buffer. It hears only of answers with a
-/// success status, never of an error page, and always on the main thread. Returning false fails the request.
+/// success status, never of an error page, and always on the main thread. Returning false fails the request;
+/// a handler must not abort or destroy a request itself.
 class DownloadHandler {
 public:
     virtual ~DownloadHandler() = default;

@@ -32,8 +32,8 @@ public:
     // To be set before Send.
     void SetRequestHeader(std::string_view name, std::string_view value);
     void SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) { handler_ = std::move(handler); }
-    /// Fails the request when it has not ended after this much real time. By default only a connection that cannot
-    /// be made, or that has fallen silent for a minute, times out.
+    /// Fails the request when it has not ended after this much real time. By default only making the
+    /// connection has a limit.
     void SetTimeout(float seconds) { timeoutSeconds_ = seconds; }
 
     void Send();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hm {
+
+class WebRequest;
+
+/// The running half of a WebRequest: it fills the request in as the answer arrives. Destroying it stops the work.
+class Transfer {
+public:
+    static std::unique_ptr<Transfer> Start(WebRequest& request);
+    virtual ~Transfer() = default;
+
+protected:
+    explicit Transfer(WebRequest& request) : request_(request) {}
+
+    // These return false once the request has failed.
+    bool BeginBody(int status, std::optional<std::uint64_t> length);
+    bool Receive(std::string_view bytes);
+    /// Ends the request, with `error` unless it is empty or the request has failed already.
+    void Finish(std::string_view error);
+
+    void AddResponseHeader(std::string_view name, std::string_view value);
+    const WebRequest& Request() const { return request_; }
+    const std::vector<std::string>& RequestHeaders() const;
+    float TimeoutSeconds() const;
+
+private:
+    template <typename Step>
+    bool AskHandler(Step step);
+
+    WebRequest& request_;
+};
+
+}  // namespace hm

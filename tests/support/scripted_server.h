@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/loopback.h"
+
+namespace hm {
+
+/// An HTTP server on loopback that answers exactly as it is told, however wrong that is. It ignores the Range header,
+/// and answers 404 for a path without an answer.
+class ScriptedServer {
+public:
+    /// The bytes to send, after which the connection is closed or left hanging.
+    struct Answer {
+        std::string bytes;
+        bool thenHang = false;
+    };
+
+    /// `headers` are whole lines, each ending in "\r\n".
+    static Answer Reply(int status, std::string_view body, std::string_view headers = {});
+    /// Announces the whole body and sends only its first `count` bytes.
+    static Answer CutOff(std::string_view body, std::size_t count, bool thenHang = false);
+    static Answer Silence() { return {"", true}; }
+
+    ScriptedServer();
+
+    /// "http://127.0.0.1:port", without a closing slash.
+    std::string Url() const;
+    /// Sets the answer to every request for a path such as "/date.php".
+    void On(const std::string& path, Answer answer);
+    /// The heads of the requests for that path so far.
+    std::vector<std::string> Requests(const std::string& path) const;
+
+private:
+    void Serve(std::stop_token stop);
+    Answer AnswerTo(const std::string& head);
+
+    LoopbackListener listener_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Answer> answers_;
+    std::map<std::string, std::vector<std::string>> requests_;
+    std::jthread thread_;
+};
+
+}  // namespace hm
