@@ -51,6 +51,8 @@ public:
     /// Only after an `Awake`. References into the dying tree still hold.
     virtual void OnDestroy() {}
 
+    /// The object has a new parent or a new place among its siblings; also while it is not live.
+    virtual void OnHierarchyChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}

@@ -90,7 +90,12 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
         SetRotation(rotation);
         SetLocalScale(scale);
     }
+    ReportHierarchyChange();
     RefreshLiveness();
+}
+
+void SceneObject::ReportHierarchyChange() {
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Call(&Component::OnHierarchyChanged);
 }
 
 void SceneObject::Attach(std::unique_ptr<SceneObject> child) {
@@ -157,6 +162,7 @@ void SceneObject::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    if (from != to) ReportHierarchyChange();
 }
 
 void SceneObject::Adopt(std::unique_ptr<Component> component, Component::Type type) {

@@ -148,6 +148,7 @@ private:
     void Attach(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     std::unique_ptr<SceneObject> Copy() const;
+    void ReportHierarchyChange();
     void RefreshLiveness();
     void SpreadLiveness(std::vector<Component*>& affected);
     void InvalidateChildren() override;
