@@ -71,7 +71,7 @@ private:
 
     /// Obstacles mark the strong beats: more of them in a drop and in a harder song, none just after a landing.
     bool WantsObstacles(const Target& target) const {
-        const int heat = score_.listing.difficulty + (target.section->kind == SectionKind::drop ? 1 : 0);
+        const int heat = std::min(3, score_.listing.difficulty + (target.section->kind == SectionKind::drop ? 1 : 0));
         const int everyTicks = 4 * ticksPerBar >> heat;
         const int graceMs = score_.listing.difficulty == 1 ? 12'000 : 5000;
         return target.note.tick % everyTicks == 0 && target.timeMs >= graceMs &&
