@@ -9,6 +9,7 @@
 #include "engine/host/notification_center.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/host_window.h"
+#include "engine/render/renderer.h"
 
 namespace hm {
 namespace {
@@ -32,6 +33,13 @@ HostWindow OpenWindow(std::optional<glm::ivec2> size) {
     }
 }
 
+void ShowFrame(HostWindow& window) {
+    auto& renderer = Global<Renderer>();
+    renderer.DrawFrame();
+    renderer.Present(window.Size().x, window.Size().y);
+    window.Present();
+}
+
 }  // namespace
 
 void PlayOnDesktop(GameSetup setup, std::optional<glm::ivec2> size) {
@@ -50,7 +58,7 @@ void PlayOnDesktop(GameSetup setup, std::optional<glm::ivec2> size) {
             pacer.WaitForFrame(App().IsPaused() ? backgroundPollsPerSecond : Time::TargetFrameRate());
         window.PumpEvents();
         game.Advance(seconds);
-        if (!App().IsPaused()) window.Present();
+        if (!App().IsPaused()) ShowFrame(window);
     }
 }
 

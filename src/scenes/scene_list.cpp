@@ -6,7 +6,7 @@ namespace hm {
 
 void RegisterScenes() {
     auto& scenes = Global<SceneManager>();
-    scenes.Register("Empty", [](Scene&) {});
+    scenes.Register("Empty", [](Scene&) {});  // For scripts that need none of the game, such as an analysis.
 }
 
 }  // namespace hm

@@ -6,11 +6,12 @@
 
 #include "content/audio/play_state.h"
 #include "engine/audio/audio_source.h"
+#include "framework/singletons/scene_instance.h"
 
 namespace hm {
 
 /// Plays the home music and the numbered interface effects, and holds the five sound switches.
-class SoundManager final : public Component {
+class SoundManager final : public Component, public FoundInstance<SoundManager> {
 public:
     /// Indexes `sounds`.
     enum class Sound {
@@ -40,9 +41,6 @@ public:
         bool loop = false;
         float volume = 1;
     };
-
-    /// Empty while no loaded scene has one.
-    static Ref<SoundManager> Instance();
 
     bool music_on = true;
     /// The numbered effects and the registered scene sources.
@@ -107,6 +105,7 @@ private:
 
     bool IsWanted(const std::string& path) const { return music_on && path != currentPlayedMusicName; }
     Task Fade(int target, float speed);
+    void SilenceMusic();
 
     std::vector<AudioClipPtr> sfxClips_;
     std::vector<Ref<AudioSource>> sfxSources_;

@@ -18,10 +18,9 @@ class HttpTransfer::Client : public Tracked {
 public:
     /// The application's client. A run that makes no HTTP request never starts the library.
     static std::shared_ptr<Client> Shared() {
-        struct Holder {
-            std::shared_ptr<Client> client = std::make_shared<Client>();
-        };
-        return Global<Holder>().client;
+        auto& client = Global<std::shared_ptr<Client>>();
+        if (!client) client = std::make_shared<Client>();
+        return client;
     }
 
     Client() {
@@ -37,11 +36,12 @@ public:
 
     void Add(CURL* handle) { curl_multi_add_handle(multi_, handle); }
     void Remove(CURL* handle) { curl_multi_remove_handle(multi_, handle); }
+    bool IsBusy() const { return running_ > 0; }
 
 private:
     void Poll() {
         int count = 0;
-        curl_multi_perform(multi_, &count);
+        curl_multi_perform(multi_, &running_);
         while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
             void* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
@@ -50,6 +50,7 @@ private:
     }
 
     CURLM* multi_ = nullptr;
+    int running_ = 0;
 };
 
 HttpTransfer::HttpTransfer(WebRequest& request)
@@ -63,6 +64,11 @@ HttpTransfer::~HttpTransfer() {
     client_->Remove(handle_);
     curl_easy_cleanup(handle_);
     curl_slist_free_all(headers_);
+}
+
+bool HttpTransfer::AnyUnderWay() {
+    const auto& client = Global<std::shared_ptr<Client>>();
+    return client && client->IsBusy();
 }
 
 void HttpTransfer::Configure() {

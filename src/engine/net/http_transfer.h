@@ -12,6 +12,9 @@ public:
     explicit HttpTransfer(WebRequest& request);
     ~HttpTransfer() override;
 
+    /// Whether any exchange of the application still waits for its server.
+    static bool AnyUnderWay();
+
 private:
     class Client;
 

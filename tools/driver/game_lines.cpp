@@ -1,0 +1,47 @@
+// The commands and the state fields that know the game. Reading a field must not change the game: it creates no
+// manager, and is null while its owner does not exist.
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+#include "driver/lines.h"
+#include "engine/storage/key_value_store.h"
+#include "framework/boards/window_manager.h"
+
+namespace hm {
+namespace {
+
+constexpr double defaultBoardWaitSeconds = 30;
+
+/// A field that is read from a component while there is one.
+template <class Owner, class Read>
+Driver::Field FieldOf(Ref<Owner> (*find)(), Read read) {
+    return [=] {
+        const Ref<Owner> owner = find();
+        return owner ? nlohmann::json(std::invoke(read, *owner)) : nlohmann::json();
+    };
+}
+
+WndName CurrentBoard() {
+    const auto windows = WindowManager::Instance();
+    return windows ? windows->currentBoard : WndName::none;
+}
+
+void WaitForBoard(Player& player, Arguments& arguments) {
+    const auto board = WndNameFromString(arguments.Word());
+    if (!board) throw LineError("there is no such board");
+    const double seconds = arguments.Empty() ? defaultBoardWaitSeconds : arguments.Seconds();
+    if (!player.WaitUntil([&] { return CurrentBoard() == board; }, seconds)) {
+        throw LineError(fmt::format("the board is {} after {} seconds", ToString(CurrentBoard()), seconds));
+    }
+}
+
+}  // namespace
+
+void AddGameLines(Driver& driver, Player& player) {
+    driver.AddCommand("wait-board", [&](Arguments& arguments) { WaitForBoard(player, arguments); });
+
+    driver.AddField("board", [] { return ToString(CurrentBoard()); });
+    driver.AddField("language", [] { return PlainStore().GetString("UsedLanguage_DataName"); });
+}
+
+}  // namespace hm
