@@ -23,16 +23,16 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+    /// For a value whose type is only known at run time: that of the fallback.
+    Value Get(std::string_view key, const Value& fallback) const;
+    void Set(std::string_view key, Value value);
+
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
 private:
     friend class Storage;
-
-    template <typename T>
-    const T* Find(std::string_view key) const;
-    void Set(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;
     /// The keys written or deleted since the last commit.

@@ -1,0 +1,12 @@
+#include "data/mileage/mile_data.h"
+
+namespace hm {
+
+Columns<MileData> MileData::TableColumns() {
+    return {
+        {"LevelMile", &MileData::LevelMile},
+        {"LevelMileNum", &MileData::LevelMileNum},
+    };
+}
+
+}  // namespace hm
