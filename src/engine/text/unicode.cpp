@@ -74,8 +74,8 @@ bool IsCombining(char32_t character) {
     return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
 }
 
-std::string ToVisualOrder(std::string_view text) {
-    const StyledText logical = StyledText::Parse(text);
+std::string ToVisualOrder(std::string_view text, Tags tags) {
+    const StyledText logical = tags == Tags::Styles ? StyledText::Parse(text) : StyledText::Literal(text);
     const size_t length = logical.characters.size();
     StyledText visual;
     FriBidiParType direction = FRIBIDI_PAR_ON;

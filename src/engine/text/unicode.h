@@ -23,9 +23,12 @@ bool IsInvisible(char32_t character);
 /// Whether the character belongs to the one before it, as an accent or a Thai tone mark does.
 bool IsCombining(char32_t character);
 
+/// Whether style tags in a text count as tags or as ordinary characters.
+enum class Tags { Styles, Literal };
+
 /// Reorders a text from reading order into the left-to-right order in which it is drawn, and gives Arabic letters
 /// their joined forms. The first strong character or direction mark sets the direction of all lines; the lines keep
 /// their order, and style tags stay around their words.
-std::string ToVisualOrder(std::string_view text);
+std::string ToVisualOrder(std::string_view text, Tags tags = Tags::Styles);
 
 }  // namespace hm::Unicode

@@ -48,6 +48,7 @@ private:
     bool Prepare();
     void StartMoving(bool show);
     void Arrive();
+    void PlaceHidden();
     /// Positions are kept as anchored positions, so that they hold when the window is resized.
     void PlaceAt(Vec2 anchoredPosition);
     void Trace(std::string_view step) const;

@@ -1,24 +1,29 @@
 #pragma once
 
+#include "engine/render/overlay.h"
 #include "engine/ui/canvas/ui_component.h"
 
 namespace hm {
 
 /// The root of a tree of graphics that is drawn over the picture, parents first and siblings in order. A canvas with
 /// none above it covers the screen, and its world units are screen pixels from the bottom left.
-class Canvas final : public UiComponent {
+class Canvas final : public UiComponent, public Overlay {
 public:
     int sortingOrder = 0;  ///< Higher is in front.
     /// For a canvas inside another: its branch takes its own sorting order and escapes the masks above it.
     bool overrideSorting = false;
 
     bool IsRoot() const;
+    /// Whether its branch is drawn by itself, in its own sorting order.
+    bool SortsItself() const { return overrideSorting || IsRoot(); }
     Ref<Canvas> Root();
     /// Of a root: screen pixels to one unit.
     float ScaleFactor() const;
 
     void OnEnable() override;
-    void AffectBranch(Branch& branch) override;
+    void OnDisable() override;
+    Sorting OverlaySorting() const override;
+    void DrawOverlay(DrawList& list) override;
 };
 
 /// Beside a root canvas: scales it with the screen.

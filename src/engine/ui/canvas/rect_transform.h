@@ -72,4 +72,7 @@ private:
     Ref<RectTransform> parent_;
 };
 
+/// The bounds on the screen of a rectangle in the space of an object on a canvas.
+Rect ScreenBounds(const SceneObject& object, const Rect& local);
+
 }  // namespace hm

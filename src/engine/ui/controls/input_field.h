@@ -37,6 +37,7 @@ private:
     void Edit(std::u32string characters, size_t caret);
     void ShowText();
     void ShowCaret(float x);
+    std::string Shown(size_t begin, size_t end) const;
     float WidthOf(size_t begin, size_t end) const;
 
     std::u32string characters_;

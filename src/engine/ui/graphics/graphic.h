@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 #include "engine/ui/canvas/ui_component.h"
 
 namespace hm {
@@ -21,12 +22,16 @@ class Graphic : public UiComponent {
 public:
     Color color;
     std::optional<GradientTint> gradient;
+    MaterialPtr material;  ///< Optional; only its grayscale shader and its additive blending count.
     bool raycastTarget = true;
 
     /// The rectangle or, for a text, the words have changed.
     Signal<> onGeometryChanged;
 
     virtual void Draw(Painter& /*painter*/) {}
+
+    /// In local space: where it may draw.
+    virtual Rect DrawnRect() { return Box().LocalRect(); }
 
     void Awake() override;
 };

@@ -44,6 +44,7 @@ public:
     /// The words without tags and direction marks.
     std::string VisibleText() const { return Styled().Visible(); }
 
+    Rect DrawnRect() override;
     void Draw(Painter& painter) override;
 
 private:

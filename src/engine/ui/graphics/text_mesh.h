@@ -4,14 +4,14 @@
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 #include "engine/text/text_layout.h"
 
 namespace hm {
 
-/// A text in the 3D world, in its object's x-y plane, drawn by a mesh renderer that it puts beside itself.
+/// A text in the 3D world, in its object's x-y plane. It needs no material.
 /// One em is `fontSize` x `characterSize` / 10 units.
-class TextMesh final : public Component {
+class TextMesh final : public Drawable {
 public:
     /// What the mesh is made from.
     struct Look {
@@ -27,7 +27,6 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    /// May be changed at any time; the mesh follows by the end of the frame.
     Look look;
 
     const std::string& GetText() const { return look.text; }
@@ -35,14 +34,14 @@ public:
     /// The room that the text takes, in the object's space.
     Rect LocalRect() const;
 
-    void LateUpdate() override;
+    void Submit(DrawQueue& queue) override;
 
 private:
     float EmSize() const;
-    TextLayout Layout() const;
-    void Rebuild();
+    const TextLayout& Layout() const;
 
-    std::optional<Look> built_;
+    mutable std::optional<Look> laidOutLook_;
+    mutable TextLayout layout_;
 };
 
 }  // namespace hm

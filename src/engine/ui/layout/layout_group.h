@@ -37,8 +37,8 @@ protected:
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
-    /// Per axis: the children get the sizes they prefer, shrunk evenly when they do not fit; otherwise they keep
-    /// theirs.
+    /// Per axis: the children get the sizes they prefer, and texts and groups among them shrink when there is too
+    /// little room. Otherwise they keep their sizes.
     glm::bvec2 controlChildSize{false};
     /// Per axis: along the group the children share the spare room, and across it they fill the group.
     glm::bvec2 expandChildren{false};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/canvas/ui_component.h"
@@ -57,7 +58,7 @@ private:
 
     struct Cell {
         Ref<SceneObject> object;
-        int lap = 0;
+        std::optional<int> lap;  ///< How often it had come round when it was last filled.
     };
 
     int ItemCount() const { return std::max(1, count_ / std::max(1, copies)); }

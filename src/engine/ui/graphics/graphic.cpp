@@ -1,0 +1,9 @@
+#include "engine/ui/graphics/graphic.h"
+
+namespace hm {
+
+void Graphic::Awake() {
+    Box().onRectChanged.Connect(this, [this] { onGeometryChanged.Emit(); });
+}
+
+}  // namespace hm
