@@ -1,0 +1,140 @@
+#include "content/resources/downloads/download_queue.h"
+
+#include "content/resources/download_signals.h"
+#include "content/resources/downloads/download_analytics.h"
+#include "engine/core/time.h"
+#include "engine/net/web_request.h"
+#include "framework/boards/window_manager.h"
+#include "framework/log/game_log.h"
+
+namespace hm {
+namespace {
+
+constexpr int rangeNotSatisfiableStatus = 416;
+
+bool IsPlayBoardShown() {
+    const auto boards = WindowManager::Instance();
+    return boards && boards->currentBoard == WndName::gameplay;
+}
+
+}  // namespace
+
+void DownloadQueue::Load(const std::string& url, const std::string& path, const std::string& tag,
+                         RequestCallback onLoad, ProgressCallback onProgress, bool download) {
+    auto& task = tasksByUrl_[url];
+    if (task) {
+        task->onload.Replace(std::move(onLoad));
+        task->onProgress.Replace(std::move(onProgress));
+        return;
+    }
+    task = std::make_shared<DownTask>(url, path, tag, download, std::move(onLoad), std::move(onProgress));
+    waiting_.push_back(task);
+    ++taskState.taskcount;
+}
+
+void DownloadQueue::AddFrameTask(std::unique_ptr<FrameTask> frameTask) {
+    frameTasks_.push_back(std::move(frameTask));
+    ++taskState.taskcount;
+}
+
+void DownloadQueue::WaitForTaskFinish(std::function<void()> onFinish) {
+    if (onFinish) onTaskFinish_.push_back(std::move(onFinish));
+}
+
+float DownloadQueue::GetProgress(const std::string& url) const {
+    const auto found = tasksByUrl_.find(url);
+    return found == tasksByUrl_.end() ? 0 : found->second->progress;
+}
+
+void DownloadQueue::ClearTask() {
+    for (const auto& task : std::exchange(waiting_, {})) tasksByUrl_.erase(task->url);
+    std::erase_if(runners_, [this](const auto& runner) {
+        if (!runner->task->download) return false;
+        runner->Abort();
+        tasksByUrl_.erase(runner->task->url);
+        return true;
+    });
+}
+
+void DownloadQueue::Update() {
+    if (IsPlayBoardShown()) return;
+    taskFinished = false;
+    StartWaiting();
+    PollRunners();
+    StepFrameTasks();
+    if (!waiting_.empty() || !runners_.empty()) return;
+    taskFinished = true;
+    for (const auto& onFinish : std::exchange(onTaskFinish_, {})) onFinish();
+}
+
+void DownloadQueue::StartWaiting() {
+    while (!waiting_.empty() && std::ssize(runners_) < taskMaxCount) {
+        auto task = std::move(waiting_.front());
+        waiting_.pop_front();
+        runners_.push_back(std::make_shared<DownTaskRunner>(std::move(task)));
+    }
+}
+
+void DownloadQueue::PollRunners() {
+    // Over a copy, as runners leave the list on the way and callbacks may clear it.
+    for (const auto& runner : std::vector(runners_)) {
+        if (std::ranges::count(runners_, runner) == 0) continue;
+        if (runner->www->IsDone()) return HandOverFinished(*runner);
+        Watch(*runner);
+    }
+}
+
+void DownloadQueue::HandOverFinished(DownTaskRunner& runner) {
+    const WebRequest& request = *runner.www;
+    if (!request.Failed()) {
+        HandOver(runner, request.DownloadProgress());
+        DownloadAnalytics::Succeeded(*runner.task);
+        return;
+    }
+    GameLog::Debug("Download {0} Error {1}", request.Url(), request.Error());
+    DownloadAnalytics::Failed(*runner.task, request.Error());
+    // The partial file is as long as the server's file or longer, so the next attempt must start afresh.
+    if (request.ResponseCode() == rangeNotSatisfiableStatus) runner.CleanTemp();
+    runner.Abort();
+    HandOver(runner, 0);
+}
+
+void DownloadQueue::Watch(DownTaskRunner& runner) {
+    DownTask& task = *runner.task;
+    if (task.onProgress) {
+        task.OnProgress(runner.www->DownloadProgress());
+        const auto& isEnteringGame = DownloadSignals::Instance().isEnteringGame;
+        if (isEnteringGame && isEnteringGame()) {
+            runner.Abort();
+            return HandOver(runner, runner.www->DownloadProgress());
+        }
+    }
+    if (runner.Update(Time::Delta())) {
+        if (task.download) GameLog::Debug("Download {0} given up", task.url);
+        HandOver(runner, runner.www->DownloadProgress());
+    }
+}
+
+void DownloadQueue::HandOver(DownTaskRunner& runner, float progress) {
+    // The request is forgotten first: a callback may ask for the same address again, or throw.
+    if (std::erase_if(runners_, [&](const auto& running) { return running.get() == &runner; }) == 0) return;
+    DownTask& task = *runner.task;
+    tasksByUrl_.erase(task.url);
+    ++taskState.downloadcount;
+    if (task.onProgress) task.OnProgress(progress);
+    task.onload(*runner.www, task.tag);
+}
+
+void DownloadQueue::StepFrameTasks() {
+    for (auto task = frameTasks_.begin(); task != frameTasks_.end(); ++task) {
+        const FrameState state = (*task)->Update();
+        if (state == FrameState::Nothing) continue;
+        if (state == FrameState::Finish) {
+            frameTasks_.erase(task);
+            ++taskState.downloadcount;
+        }
+        return;
+    }
+}
+
+}  // namespace hm

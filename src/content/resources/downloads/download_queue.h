@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <list>
+#include <map>
+
+#include "content/resources/downloads/down_task_runner.h"
+#include "content/resources/downloads/frame_task.h"
+
+namespace hm {
+
+/// How many requests and frame tasks have been added, and how many of them have ended in any way.
+struct TaskState {
+    int taskcount = 0;
+    int downloadcount = 0;
+
+    float per() const { return taskcount == 0 ? 0 : static_cast<float>(downloadcount) / static_cast<float>(taskcount); }
+    std::string ToString() const { return std::to_string(downloadcount) + "/" + std::to_string(taskcount); }
+    void Clear(int waiting, int running) { *this = {waiting + running, running}; }
+};
+
+/// Runs file requests a few at a time and hands over at most one finished request a frame.
+class DownloadQueue {
+public:
+    int taskMaxCount = 0;
+    /// Nothing was waiting or running after the last step.
+    bool taskFinished = true;
+    TaskState taskState;
+
+    /// A request for an address that already waits or runs takes its place: the earlier requester is never called.
+    void Load(const std::string& url, const std::string& path, const std::string& tag, RequestCallback onLoad,
+              ProgressCallback onProgress, bool download);
+    /// Calls back once, at the end of the first step after which nothing waits or runs.
+    void WaitForTaskFinish(std::function<void()> onFinish);
+    /// 0 for an address that neither waits nor runs.
+    float GetProgress(const std::string& url) const;
+    /// Drops the waiting requests and aborts the running downloads, without any callback.
+    void ClearTask();
+
+    /// One step a frame. The queue stands still while the play board is shown.
+    void Update();
+
+protected:
+    void AddFrameTask(std::unique_ptr<FrameTask> frameTask);
+
+private:
+    void StartWaiting();
+    void PollRunners();
+    void HandOverFinished(DownTaskRunner& runner);
+    void Watch(DownTaskRunner& runner);
+    void HandOver(DownTaskRunner& runner, float progress);
+    void StepFrameTasks();
+
+    std::deque<std::shared_ptr<DownTask>> waiting_;
+    std::vector<std::shared_ptr<DownTaskRunner>> runners_;
+    std::map<std::string, std::shared_ptr<DownTask>> tasksByUrl_;
+    std::list<std::unique_ptr<FrameTask>> frameTasks_;
+    std::vector<std::function<void()>> onTaskFinish_;
+};
+
+}  // namespace hm

@@ -1,0 +1,121 @@
+#include "content/resources/downloads/download_task_handler.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/net/web_request.h"
+#include "engine/storage/files.h"
+#include "framework/log/game_log.h"
+#include "framework/utility/file_utility.h"
+
+namespace hm {
+namespace {
+
+constexpr int partialContentStatus = 206;
+constexpr float speedSampleSeconds = 1;
+
+/// The number that follows `mark` in a header such as "bytes 300-999/1000".
+std::optional<std::uint64_t> NumberAfter(std::string_view text, char mark) {
+    const auto position = text.find(mark);
+    std::uint64_t number = 0;
+    if (position == text.npos) return std::nullopt;
+    if (std::from_chars(text.data() + position + 1, text.data() + text.size(), number).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+}  // namespace
+
+DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebRequest& request)
+    : path_(std::move(target)), partialPath_(path_.string() + ".temp"), www_(request) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(partialPath_, missing);
+    curFileSize_ = localFileSize_ = missing ? 0 : size;
+    request.SetRequestHeader("Range", fmt::format("bytes={}-", localFileSize_));
+}
+
+bool DownloadTaskHandler::ReceiveContentLengthHeader(std::optional<std::uint64_t> length) {
+    GameLog::Debug("(ResmgrNative)Total File Size  {0}  {1} {0}", length.value_or(0), localFileSize_);
+    if (www_.ResponseCode() == partialContentStatus) {
+        const std::string range = www_.GetResponseHeader("Content-Range").value_or("");
+        if (NumberAfter(range, ' ') != localFileSize_) return Discard("The server sent another range: " + range);
+        totalFileSize_ = NumberAfter(range, '/').value_or(length ? localFileSize_ + *length : 0);
+    } else {
+        curFileSize_ = localFileSize_ = 0;  // The server ignored the range and sends the whole file.
+        totalFileSize_ = length.value_or(0);
+    }
+
+    std::error_code ignored;
+    std::filesystem::create_directories(partialPath_.parent_path(), ignored);
+    fileStream_.open(partialPath_, std::ios::binary | (localFileSize_ > 0 ? std::ios::app : std::ios::trunc));
+    if (!fileStream_) return Fail("Cannot write " + partialPath_.string());
+
+    lastTime_ = Time::Now();
+    lastDataSize_ = curFileSize_;
+    if (StartDownloadEvent) StartDownloadEvent();
+    return true;
+}
+
+bool DownloadTaskHandler::ReceiveData(std::string_view bytes) {
+    if (!fileStream_.write(bytes.data(), std::ssize(bytes)).flush())
+        return Fail("Cannot write " + partialPath_.string());
+    curFileSize_ += bytes.size();
+    SampleSpeed();
+    return true;
+}
+
+void DownloadTaskHandler::SampleSpeed() {
+    const double now = Time::Now();
+    if (now - lastTime_ < speedSampleSeconds) return;
+    bytesPerSecond_ = static_cast<float>(static_cast<double>(curFileSize_ - lastDataSize_) / (now - lastTime_));
+    lastTime_ = now;
+    lastDataSize_ = curFileSize_;
+}
+
+bool DownloadTaskHandler::CompleteContent() {
+    Clean();
+    if (curFileSize_ < totalFileSize_) return Fail("The server sent only a part of the file");
+
+    auto bytes = ReadFile(partialPath_);
+    if (!bytes || bytes->size() != curFileSize_) {
+        GameLog::Debug("(DownTaskHandler) Download Failure {0}", partialPath_.string());
+        return Discard("The partial file changed during the download");
+    }
+    if (bytes->empty()) return Discard(EmptyDownloadError(www_.Url()));
+    if (isExpected && !isExpected(*bytes)) return Discard("The file is not the one that the server lists");
+    if (!FileUtility::SafeRenameFile(partialPath_, path_)) return Discard("Cannot write " + path_.string());
+    data_ = std::move(*bytes);
+    return true;
+}
+
+float DownloadTaskHandler::GetProgress() const {
+    return totalFileSize_ == 0 ? 0 : static_cast<float>(curFileSize_) / static_cast<float>(totalFileSize_);
+}
+
+float DownloadTaskHandler::Speed() const {
+    return std::trunc(bytesPerSecond_ / 1024 * 100) / 100;
+}
+
+void DownloadTaskHandler::Clean() {
+    bytesPerSecond_ = 0;
+    fileStream_.close();
+}
+
+void DownloadTaskHandler::CleanTemp() {
+    Clean();
+    FileUtility::SafeDeleteFile(partialPath_);
+}
+
+bool DownloadTaskHandler::Fail(std::string error) {
+    error_ = std::move(error);
+    return false;
+}
+
+bool DownloadTaskHandler::Discard(std::string error) {
+    CleanTemp();
+    return Fail(std::move(error));
+}
+
+}  // namespace hm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/net/download_handler.h"
+
+namespace hm {
+
+class WebRequest;
+
+/// Writes a download into a partial file beside its target, resuming what an earlier attempt left there. The target
+/// is replaced in one step, and only by a complete file that passed its check.
+class DownloadTaskHandler final : public DownloadHandler {
+public:
+    /// Asks `request`, which is yet to be sent, for the bytes that the partial file lacks.
+    DownloadTaskHandler(std::filesystem::path target, WebRequest& request);
+
+    /// Called when the answer begins.
+    std::function<void()> StartDownloadEvent;
+    /// Says whether a complete download is the file that was expected. Without it any file is.
+    std::function<bool(std::string_view bytes)> isExpected;
+
+    bool ReceiveContentLengthHeader(std::optional<std::uint64_t> length) override;
+    bool ReceiveData(std::string_view bytes) override;
+    bool CompleteContent() override;
+    /// The whole file, with what earlier attempts fetched.
+    std::string_view GetData() const override { return data_; }
+    float GetProgress() const override;
+    std::string_view GetError() const override { return error_; }
+
+    /// Kilobytes a second, cut to two decimals.
+    float Speed() const;
+    /// Of the complete file; 0 while unknown.
+    std::uint64_t FileSize() const { return totalFileSize_; }
+    float DownloadProgress() const { return GetProgress(); }
+
+    /// Closes the partial file and keeps it for the next attempt.
+    void Clean();
+    /// Closes the partial file and deletes it.
+    void CleanTemp();
+
+    static std::string EmptyDownloadError(const std::string& url) { return "下载size==0" + url; }
+
+private:
+    bool Fail(std::string error);
+    /// Fails in a way that resuming cannot mend.
+    bool Discard(std::string error);
+    void SampleSpeed();
+
+    std::filesystem::path path_;
+    std::filesystem::path partialPath_;
+    const WebRequest& www_;
+    std::ofstream fileStream_;
+    std::string data_;
+    std::string error_;
+
+    std::uint64_t localFileSize_ = 0;  ///< What the partial file held before this attempt.
+    std::uint64_t totalFileSize_ = 0;
+    std::uint64_t curFileSize_ = 0;
+
+    double lastTime_ = 0;
+    std::uint64_t lastDataSize_ = 0;
+    float bytesPerSecond_ = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "content/resources/resource_callbacks.h"
+#include "content/resources/versions/version_files.h"
+
+namespace hm {
+
+/// Which copy of a file is read. The values are stored in the cache's tables.
+enum class ResState {
+    ResState_Error = 0,
+    ResState_UseLocal = 1,       ///< The built-in copy.
+    ResState_UseDownloaded = 2,  ///< The copy in the cache folder.
+    ResState_UseRemote = 3,      ///< Known only from the server: it must be downloaded first.
+    ResState_NeedUpdate = 16,    ///< Added to the stored state while the server has a newer version.
+    ResState_InUpdate = 32,
+};
+
+/// One file of a resource group, and the ways to fetch and read it. Always owned by a shared pointer.
+class ResInfo : public std::enable_shared_from_this<ResInfo> {
+public:
+    using DownloadCallback = std::function<void(ResInfo& entry, const ResourceError& error)>;
+
+    ResInfo(std::string groupName, std::string fileName, std::string digest, int sizeBytes);
+
+    std::string FileName;  ///< The last part of `name`.
+    std::vector<std::string> PathList;
+    ResState state = ResState::ResState_UseLocal;
+    bool needupdate = false;
+    std::string group;
+    std::string name;  ///< The path inside the group.
+    int size = 0;
+    std::string hash;
+
+    /// The same in the built-in folder, in the cache and on the server.
+    std::string RelativePath() const { return group + "/" + name; }
+
+    /// The entry as a cache table holds it.
+    static std::shared_ptr<ResInfo> FromStored(const std::string& groupName, const GroupTable::File& stored);
+    GroupTable::File ToStored() const;
+    std::string ToString() const;
+
+    /// Fetches the server's copy into the cache. After a failure the entry still names its old copy.
+    void Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables);
+
+    // These read the copy that the state names, and throw when it names none. An empty tag becomes the relative path.
+    // Texts and bytes that cannot be read arrive as an empty text.
+    void BeginLoadTextAsset(const std::string& tag, TextCallback onLoad);
+    void BeginLoadString(const std::string& tag, TextCallback onLoad) { BeginLoadTextAsset(tag, std::move(onLoad)); }
+    void BeginLoadAssetByte(const std::string& tag, BytesCallback onLoad);
+    void BeginLoadAssetBundle(const std::string& tag, BundleCallback onLoad);
+    void BeginLoadAssetAudio(const std::string& tag, AudioCallback onLoad);
+    void BeginLoadAssetImage(const std::string& tag, ImageCallback onLoad);
+
+private:
+    /// Logs which copy is read unless `logPrefix` is empty.
+    void BeginLoad(const std::string& tag, std::string_view logPrefix, RequestCallback onLoad);
+    ResourceError TakeDownload(const WebRequest& request);
+};
+
+}  // namespace hm

@@ -1,0 +1,205 @@
+#include "content/resources/resmgr_native.h"
+
+#include "data/constants/const.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/format/strings.h"
+#include "engine/net/web_request.h"
+#include "engine/storage/digest.h"
+#include "engine/storage/files.h"
+#include "framework/log/game_log.h"
+#include "framework/utility/file_utility.h"
+
+namespace hm {
+namespace {
+
+template <typename Result>
+std::function<void()> GivingNone(LoadCallback<Result> onLoad, std::string tag) {
+    return [=] {
+        if (onLoad) onLoad(Result{}, tag);
+    };
+}
+
+}  // namespace
+
+ResmgrNative& ResmgrNative::Instance() {
+    return Global<ResmgrNative>();
+}
+
+ResmgrNative::ResmgrNative()
+    : localurl(FileUrl(FileUtility::GetStreamingAssetsFilePath(""))),
+      cacheurl(FileUtility::GetPersistentDataPath("vercache")) {}
+
+void ResmgrNative::BeginInit(std::string serverUrl, CheckCallback onFinish, std::vector<std::string> groups,
+                             int maxRunning) {
+    GameLog::Info("(ResmgrNative) Server {0}, {1} requests at once", serverUrl, maxRunning);
+    remoteurl = std::move(serverUrl);
+    taskMaxCount = maxRunning;
+    verLocal = std::make_shared<LocalVersion>();
+    auto onLocal = [onFinish] {
+        Log::Info("(ver)onInitLocal");
+        if (onFinish) onFinish(std::nullopt);
+    };
+    verLocal->BeginInit(onLocal, std::move(groups));
+}
+
+void ResmgrNative::InitRemote(CheckCallback onFinish, std::vector<std::string> groups) {
+    Log::Info("(ver)initRemote");
+    verRemote = std::make_shared<RemoteVersion>();
+    // The view owns this callback, so it outlives it.
+    auto onRemote = [this, &remote = *verRemote, onFinish, groups](const ResourceError& error) {
+        if (!error) {
+            Log::Info("(ver)onInitRemote");
+            verLocal->MergeRemote(remote, groups);
+        }
+        if (onFinish) onFinish(error);
+    };
+    verRemote->BeginInit(onRemote, groups);
+}
+
+void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
+                                  ProgressCallback onProgress, bool download) {
+    const bool hasExtension = std::filesystem::path(path).has_extension();
+    const std::string url = Replace(remoteurl, "{0}", EscapeUrlPath(hasExtension ? path : ToLowerAscii(path)));
+    GameLog::Debug("(ResmgrNative)Request ulr {0}", url);
+    Load(url, path, tag, std::move(onLoad), std::move(onProgress), download);
+}
+
+void ResmgrNative::LoadFromStreamingAssets(const std::string& path, const std::string& tag, RequestCallback onLoad) {
+    Load(localurl + "/" + path, path, tag, std::move(onLoad), nullptr, false);
+}
+
+void ResmgrNative::LoadFromStreamingAssetsCache(const std::string& path, const std::string& tag,
+                                                RequestCallback onLoad) {
+    Load(FileUrl(CachePath(path)), path, tag, std::move(onLoad), nullptr, false);
+}
+
+std::shared_ptr<ResInfo> ResmgrNative::GetResInfo(const std::string& group, const std::string& path) const {
+    const VerInfo* table = GetVerInfo(group);
+    return table ? table->listfiles.Find(path) : nullptr;
+}
+
+bool ResmgrNative::CheckResInfoExist(const std::string& group, const std::string& path) const {
+    return GetResInfo(group, path) != nullptr;
+}
+
+bool ResmgrNative::CheckFileExist(const std::string& group, const std::string& path) const {
+    const auto entry = GetResInfo(group, path);
+    return entry && entry->state != ResState::ResState_UseRemote;
+}
+
+bool ResmgrNative::CheckFileExistCache(const std::string& group, const std::string& path) const {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(CachePath(group + "/" + path), ignored);
+}
+
+bool ResmgrNative::HasReadableCopy(const ResInfo& entry) const {
+    if (entry.state == ResState::ResState_UseLocal || entry.state == ResState::ResState_UseDownloaded) return true;
+    std::error_code ignored;
+    return entry.state == ResState::ResState_UseRemote &&
+           std::filesystem::is_regular_file(FileUtility::GetStreamingAssetsFilePath(entry.RelativePath()), ignored);
+}
+
+std::vector<std::shared_ptr<ResInfo>> ResmgrNative::GetNeedDownloadRes(const std::vector<std::string>& groups) const {
+    std::vector<std::shared_ptr<ResInfo>> needed;
+    for (const auto& group : groups) {
+        const VerInfo* table = GetVerInfo(group);
+        if (!table) {
+            Log::Warning("指定的Group:{} 不存在于版本库中", group);
+            continue;
+        }
+        for (const auto& entry : table->listfiles) {
+            if (entry->FileName == "Thumbs.db" || entry->FileName == "thumbs.db") continue;
+            GameLog::Debug("{0} state {1} needupdate {2}", entry->FileName, static_cast<int>(entry->state),
+                           entry->needupdate);
+            if (entry->needupdate) needed.push_back(entry);
+        }
+    }
+    return needed;
+}
+
+bool ResmgrNative::AgreesWithServer(const std::string& path, std::string_view bytes) const {
+    const auto listed = verRemote->FindFile(path);
+    return !listed || (listed->length == std::ssize(bytes) && listed->hash == Sha1Base64(bytes));
+}
+
+void ResmgrNative::Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
+                            ProgressCallback onProgress) {
+    GameLog::Debug("(ResmgrNative )  Add ResInfo  {0} Path {1} ", group, path);
+    VerInfo* table = GetVerInfo(group);
+    // The name may come from a song table, and that from the server.
+    if (!table || !IsSafeResourceName(path)) {
+        ResInfo refused(group, path, "", 0);
+        refused.state = ResState::ResState_Error;
+        Log::Warning("(ver)Refused to download \"{}\"", refused.RelativePath());
+        if (onFinish) onFinish(refused, "Refused to download " + refused.RelativePath());
+        return;
+    }
+    auto entry = table->listfiles.Find(path);
+    if (!entry) entry = table->AddRemote(path, "", 0);
+    entry->Download(std::move(onFinish), std::move(onProgress), true);
+}
+
+void ResmgrNative::WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,
+                            std::function<void(ResInfo&)> read, std::function<void()> fail) {
+    if (!CheckGroupExist(group)) return fail();
+    if (CheckFileExist(group, path)) return read(*GetResInfo(group, path));
+    auto onFinish = [read, fail](ResInfo& entry, const ResourceError& error) { error ? fail() : read(entry); };
+    Download(group, path, onFinish, std::move(onProgress));
+}
+
+void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                      TextCallback onLoad, ProgressCallback onProgress) {
+    auto read = [=](ResInfo& entry) { entry.BeginLoadTextAsset(tag, onLoad); };
+    WithCopy(group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+}
+
+void ResmgrNative::LoadAssetByteAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                      BytesCallback onLoad, ProgressCallback onProgress) {
+    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetByte(tag, onLoad); };
+    WithCopy(group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+}
+
+void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                        BundleCallback onLoad, ProgressCallback onProgress) {
+    const std::string config = Const::RES_GROUP_CONFIG();
+    const bool inConfig = CheckGroupExist(group) && !CheckFileExist(group, path) && CheckFileExist(config, path);
+    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetBundle(tag, onLoad); };
+    WithCopy(inConfig ? config : group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+}
+
+void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                       AudioCallback onLoad, ProgressCallback onProgress) {
+    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetAudio(path, onLoad); };
+    WithCopy(group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+}
+
+void ResmgrNative::LoadAssetImageAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                       ImageCallback onLoad) {
+    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetImage(path, onLoad); };
+    WithCopy(group, path, nullptr, read, GivingNone(onLoad, tag));
+}
+
+std::optional<std::string> ResmgrNative::LoadFromCacheDirect(const std::string& path) const {
+    return ReadFile(CachePath(path));
+}
+
+bool ResmgrNative::SaveToCache(const std::string& path, std::string_view bytes) const {
+    return FileUtility::SafeWriteAllBytes(CachePath(path), bytes);
+}
+
+void ResmgrNative::LoadAssetBundleFromCache(const std::string& path, const std::string& tag, BundleCallback onLoad) {
+    GameLog::Info("LoadAssetBundleFromCache: {0}", path);
+    auto task = std::make_unique<FrameTaskAssetBundle>(CachePath(path), tag);
+    task->onload = std::move(onLoad);
+    AddFrameTask(std::move(task));
+}
+
+void ResmgrNative::LoadBytesFromCache(const std::string& path, const std::string& tag, BytesCallback onLoad) {
+    GameLog::Info("LoadBytesFromCache: {0}", path);
+    auto task = std::make_unique<FrameTaskBytes>(CachePath(path), tag);
+    task->onload = std::move(onLoad);
+    AddFrameTask(std::move(task));
+}
+
+}  // namespace hm

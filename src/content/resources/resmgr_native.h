@@ -1,0 +1,83 @@
+#pragma once
+
+#include "content/resources/downloads/download_queue.h"
+#include "content/resources/versions/local_version.h"
+#include "content/resources/versions/remote_version.h"
+
+namespace hm {
+
+/// The resource store: knows for every file whether to read the built-in copy or the cached one, or to download it
+/// first. The game reaches it through ResourceManager.
+class ResmgrNative final : public DownloadQueue {
+public:
+    static constexpr char noServerError[] = "No resource server is set";
+
+    static ResmgrNative& Instance();
+    ResmgrNative();
+
+    std::string localurl;   ///< The address of the built-in folder.
+    std::string remoteurl;  ///< The server's address with "{0}" for a relative path; empty for no server.
+    std::string cacheurl;   ///< The path of the cache folder.
+    std::shared_ptr<LocalVersion> verLocal = std::make_shared<LocalVersion>();
+    std::shared_ptr<RemoteVersion> verRemote = std::make_shared<RemoteVersion>();
+
+    /// Builds the local version tables. This never fails.
+    void BeginInit(std::string serverUrl, CheckCallback onFinish, std::vector<std::string> groups, int maxRunning);
+    /// Compares them with the server's. A failed check changes nothing.
+    void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
+    bool HasServer() const { return !remoteurl.empty(); }
+
+    // Requests by relative path.
+    void LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
+                        ProgressCallback onProgress, bool download);
+    void LoadFromStreamingAssets(const std::string& path, const std::string& tag, RequestCallback onLoad);
+    void LoadFromStreamingAssetsCache(const std::string& path, const std::string& tag, RequestCallback onLoad);
+
+    // Lookups by group and name.
+    VerInfo* GetVerInfo(const std::string& group) const { return verLocal->Find(group); }
+    std::shared_ptr<ResInfo> GetResInfo(const std::string& group, const std::string& path) const;
+    bool CheckGroupExist(const std::string& group) const { return GetVerInfo(group) != nullptr; }
+    bool CheckResInfoExist(const std::string& group, const std::string& path) const;
+    /// The table names a copy on this device.
+    bool CheckFileExist(const std::string& group, const std::string& path) const;
+    /// The file lies in the cache folder, whatever the table says.
+    bool CheckFileExistCache(const std::string& group, const std::string& path) const;
+    /// Reading the entry can succeed. For a file known only from the server that needs a built-in copy, which a newer
+    /// build of the game may have brought.
+    bool HasReadableCopy(const ResInfo& entry) const;
+    std::vector<std::shared_ptr<ResInfo>> GetNeedDownloadRes(const std::vector<std::string>& groups) const;
+    /// False when the server's table, fetched in this run, lists that relative path with another size or digest.
+    bool AgreesWithServer(const std::string& path, std::string_view bytes) const;
+
+    // Loads by group and name, downloading what has no copy here. A group without a table gives none at once. Clips
+    // and pictures that are read come with their path in place of the tag.
+    void LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
+                            TextCallback onLoad, ProgressCallback onProgress = nullptr);
+    void LoadAssetByteAsync(const std::string& group, const std::string& path, const std::string& tag,
+                            BytesCallback onLoad, ProgressCallback onProgress = nullptr);
+    /// Prefers a copy in the configuration group to a download.
+    void LoadAssetBundleAsync(const std::string& group, const std::string& path, const std::string& tag,
+                              BundleCallback onLoad, ProgressCallback onProgress = nullptr);
+    void LoadAssetAudioAsync(const std::string& group, const std::string& path, const std::string& tag,
+                             AudioCallback onLoad, ProgressCallback onProgress = nullptr);
+    void LoadAssetImageAsync(const std::string& group, const std::string& path, const std::string& tag,
+                             ImageCallback onLoad);
+    /// Downloads a file, entering it in its group's table when it is new.
+    void Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
+                  ProgressCallback onProgress = nullptr);
+
+    // The cache folder by relative path, past the version tables.
+    void SetCacheUrl(std::string folder) { cacheurl = std::move(folder); }
+    std::filesystem::path CachePath(const std::string& path) const { return cacheurl + "/" + path; }
+    std::optional<std::string> LoadFromCacheDirect(const std::string& path) const;
+    bool SaveToCache(const std::string& path, std::string_view bytes) const;
+    void LoadAssetBundleFromCache(const std::string& path, const std::string& tag, BundleCallback onLoad);
+    void LoadBytesFromCache(const std::string& path, const std::string& tag, BytesCallback onLoad);
+
+private:
+    /// Calls `read` with the file's entry once it has a copy on this device, or `fail`.
+    void WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,
+                  std::function<void(ResInfo&)> read, std::function<void()> fail);
+};
+
+}  // namespace hm

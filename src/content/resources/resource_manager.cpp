@@ -1,0 +1,153 @@
+#include "content/resources/resource_manager.h"
+
+#include "content/resources/resmgr_native.h"
+#include "data/constants/const.h"
+#include "data/table/loaded_texts.h"
+#include "engine/core/application.h"
+#include "engine/host/host_settings.h"
+#include "framework/log/game_log.h"
+
+namespace hm {
+namespace {
+
+constexpr int maxRunningRequests = 5;
+
+ResmgrNative& Store() {
+    return ResmgrNative::Instance();
+}
+
+std::vector<std::string> AllGroups() {
+    return {Const::RES_GROUP_CONFIG(), Const::RES_GROUP_RES};
+}
+
+std::string ServerTemplate(std::string_view server) {
+    while (server.ends_with('/')) server.remove_suffix(1);
+    return server.empty() ? "" : std::string(server) + "/android/{0}";
+}
+
+std::string AudioPath(const std::string& file) {
+    return file.ends_with(".mp3") ? file : Const::GetSongPath(file);
+}
+
+std::string ImagePath(const std::string& file) {
+    return file.ends_with(".png") ? file : Const::GetImagePath(file);
+}
+
+}  // namespace
+
+void ResourceManager::Init() {
+    remoteUrl = ServerTemplate(Global<HostSettings>().resourceServerUrl);
+}
+
+void ResourceManager::Update() {
+    Store().Update();
+}
+
+void ResourceManager::BeginInit(Completion onFinish) {
+    auto onLocal = [onFinish](const ResourceError&) {
+        if (onFinish) onFinish();
+    };
+    Store().BeginInit(remoteUrl, onLocal, AllGroups(), maxRunningRequests);
+}
+
+void ResourceManager::LoadAllConfig(Completion onFinish) {
+    const VerInfo* table = Store().GetVerInfo(Const::RES_GROUP_CONFIG());
+    if (!table) return;
+
+    auto pending = std::make_shared<int>(0);
+    auto onText = [pending, onFinish](const std::optional<std::string>& text, const std::string& name) {
+        LoadedTexts::Instance().Set(name, text.value_or(""));
+        if (--*pending == 0 && onFinish) onFinish();
+    };
+    for (const auto& entry : table->listfiles) {
+        if (Store().HasReadableCopy(*entry)) {
+            entry->BeginLoadTextAsset(entry->name, onText);
+            ++*pending;
+        } else {
+            LoadedTexts::Instance().Set(entry->name, "");  // Empty until the background update has fetched it.
+        }
+    }
+    if (*pending == 0 && onFinish) onFinish();
+}
+
+void ResourceManager::InitRemote(Completion onFinish) {
+    auto onRemote = [self = Ref<ResourceManager>(this), onFinish](const ResourceError&) {
+        if (onFinish) onFinish();
+        if (self) self->BackgroudUpdate();
+    };
+    Store().InitRemote(onRemote, AllGroups());
+}
+
+void ResourceManager::WaitforFinish(Completion onFinish) {
+    Store().WaitForTaskFinish(std::move(onFinish));
+}
+
+void ResourceManager::BackgroudUpdate() {
+    auto onFinish = [](ResInfo&, const ResourceError& error) {
+        if (error) GameLog::Info(*error);
+    };
+    for (const auto& entry : Store().GetNeedDownloadRes({Const::RES_GROUP_CONFIG()})) {
+        entry->Download(onFinish, nullptr, true);
+        GameLog::Debug("Backgroud Update File Is {0}", entry->FileName);
+    }
+}
+
+void ResourceManager::LoadAudio(const std::string& file, std::function<void(std::shared_ptr<AudioClip>)> onLoad,
+                                ProgressCallback onProgress) {
+    const std::string path = AudioPath(file);
+    if (const auto kept = LoadAudio(path)) {
+        if (onLoad) onLoad(kept);
+        return;
+    }
+    auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
+                                                                    const std::string&) {
+        if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
+        if (onLoad) onLoad(clip);
+    };
+    Store().LoadAssetAudioAsync(Const::RES_GROUP_RES, path, "", onClip, std::move(onProgress));
+}
+
+std::shared_ptr<AudioClip> ResourceManager::LoadAudio(const std::string& file) const {
+    const auto found = loadedAudio_.find(AudioPath(file));
+    return found == loadedAudio_.end() ? nullptr : found->second;
+}
+
+void ResourceManager::LoadText(const std::string& file, std::function<void(const std::optional<std::string>&)> onLoad) {
+    const std::string path = LoadedTexts::TextPath(file);
+    if (const auto kept = LoadText(path)) {
+        if (onLoad) onLoad(kept);
+        return;
+    }
+    auto onText = [path, onLoad](const std::optional<std::string>& text, const std::string&) {
+        const bool isNew = text && !text->empty() && !LoadedTexts::Instance().Find(path);
+        if (isNew) LoadedTexts::Instance().Set(path, *text);
+        if (onLoad) onLoad(isNew ? text : std::nullopt);
+    };
+    Store().LoadAssetTextAsync(Const::RES_GROUP_RES, path, "", onText);
+}
+
+std::optional<std::string> ResourceManager::LoadText(const std::string& file) const {
+    const std::string* text = LoadedTexts::Instance().Find(file);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+void ResourceManager::LoadTexture(const std::string& file, std::function<void(SpritePtr)> onLoad) {
+    const std::string path = ImagePath(file);
+    if (const auto kept = loadedSprites_[path]) {
+        if (onLoad) onLoad(kept);
+        return;
+    }
+    auto onTexture = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<Texture>& texture,
+                                                                       const std::string&) {
+        auto& sprite = self->loadedSprites_[path];
+        if (texture && !sprite) sprite = Sprite::Create(texture, std::filesystem::path(path).stem());
+        if (onLoad) onLoad(sprite);
+    };
+    Store().LoadAssetImageAsync(Const::RES_GROUP_RES, path, "", onTexture);
+}
+
+float ResourceManager::GetProgress(const std::string& file) const {
+    return Store().GetProgress(file);
+}
+
+}  // namespace hm

@@ -1,0 +1,204 @@
+#include "content/resources/versions/local_version.h"
+
+#include "content/resources/resmgr_native.h"
+#include "data/constants/const.h"
+#include "engine/core/log.h"
+#include "engine/format/strings.h"
+#include "engine/net/web_request.h"
+#include "engine/storage/digest.h"
+
+namespace hm {
+namespace {
+
+constexpr char cacheIndexName[] = "vercache.ver.txt";
+
+std::filesystem::path CacheFolder() {
+    return ResmgrNative::Instance().cacheurl;
+}
+
+/// A damaged built-in file must not keep the start-up waiting for ever.
+template <typename Read>
+void ReadBuiltIn(const WebRequest& request, Read read) {
+    try {
+        read(request.Text());
+    } catch (const MalformedVersionFile& error) {
+        Log::Error("(ver){} is malformed: {}", request.Url(), error.what());
+    }
+}
+
+struct MergeCounts {
+    int added = 0;
+    int updated = 0;
+};
+
+void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVer, MergeCounts& counts) {
+    Log::Info("[ResourceManager] Local version > Remote version {} {} remote {} count {}", table.group, table.listverid,
+              serverVer, server.files.Count());
+    if (serverVer < table.listverid) {
+        Log::Info("(ResmgrNative) Local version > Remote version {}", table.group);
+        return;
+    }
+    table.grouphash = server.hash;
+    table.listverid = serverVer;
+    for (const auto& file : server.files) {
+        const auto entry = table.listfiles.Find(file->name);
+        if (!entry) {
+            table.AddRemote(file->name, file->hash, file->length)->needupdate = true;
+            ++counts.added;
+            Log::Info("[Version] add:{}", file->name);
+        } else if (entry->hash != file->hash || entry->size != file->length) {
+            entry->needupdate = true;
+            ++counts.updated;
+            Log::Info("[Version] update:{}", file->name);
+        }
+    }
+}
+
+}  // namespace
+
+VerInfo* LocalVersion::Find(const std::string& group) {
+    const auto found = groups.find(group);
+    return found == groups.end() ? nullptr : &found->second;
+}
+
+void LocalVersion::BeginInit(std::function<void()> onFinish, GroupNames requested) {
+    mGroups = std::move(requested);
+    InitEmbedVer([self = shared_from_this(), onFinish] {
+        self->MergeLocalVer(CacheFolder(), cacheIndexName, self->mGroups);
+        onFinish();
+    });
+}
+
+void LocalVersion::InitEmbedVer(std::function<void()> onFinish) {
+    auto onIndex = [self = shared_from_this(), onFinish](const WebRequest& request, const std::string&) {
+        if (!request.Failed()) ReadBuiltIn(request, [&](std::string_view text) { self->InitGroups(text); });
+        self->LoadEmbedTables(onFinish);
+    };
+    ResmgrNative::Instance().LoadFromStreamingAssets(Const::FILE_VERSION(), "", onIndex);
+}
+
+void LocalVersion::LoadEmbedTables(std::function<void()> onFinish) {
+    auto pending = std::make_shared<int>(0);
+    auto onTable = [self = shared_from_this(), pending, onFinish](const WebRequest& request, const std::string& group) {
+        if (Sha1Base64(request.Data()) != self->groups.at(group).grouphash) Log::Info("(Ver)hash 不匹配:{}", group);
+        ReadBuiltIn(request, [&](std::string_view text) { self->InitGroupOne(text, group); });
+        if (--*pending > 0) return;
+        Log::Info("(ver)InitEmbedVer LoadFinish.");
+        onFinish();
+    };
+    for (const auto& group : mGroups) {
+        if (!groups.contains(group)) continue;
+        ++*pending;
+        ResmgrNative::Instance().LoadFromStreamingAssets(GroupTableName(group), group, onTable);
+    }
+    if (*pending == 0) onFinish();
+}
+
+void LocalVersion::InitGroups(std::string_view text) {
+    const VersionIndex index = ParseVersionIndex(text);
+    ver = index.ver.value_or(ver);
+    for (const auto& group : index.groups) groups[group.name] = {group.name, group.hash, group.fileCount};
+}
+
+void LocalVersion::InitGroupOne(std::string_view text, const std::string& group) {
+    const GroupTable read = ParseGroupTable(text, TableSource::Published);
+    VerInfo& table = groups.at(group);
+    if (read.header) {
+        table.listverid = read.header->ver;
+        if (read.header->ver != ver) Log::Info("版本不匹配:{}", group);
+        if (read.header->fileCount != table.groupfilecount) Log::Info("文件数量不匹配:{}", group);
+    }
+    for (const auto& file : read.files) {
+        table.listfiles.Set(std::make_shared<ResInfo>(group, file.name, file.hash, file.size));
+    }
+}
+
+void LocalVersion::MergeLocalVer(const std::filesystem::path& folder, const std::string& indexName,
+                                 const GroupNames& requested) {
+    const auto index = folder / indexName;
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(index, ignored);
+    Log::Info("{}-----------{}", index.string(), exists ? "True" : "False");
+    try {
+        if (exists && ReadLocalVer(folder, indexName)) return;
+    } catch (const std::runtime_error& error) {
+        Log::Error("ReadLocalVer---------------------Error{}", error.what());
+    }
+    Log::Info("SaveLocalVer---{}--{}--{}", folder.string(), index.string(), Join(requested, ","));
+    SaveLocalVer(folder, indexName, requested);
+}
+
+bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::string& indexName) {
+    const VersionIndex index = ParseVersionIndex(ReadVersionFile(folder / indexName));
+    if (index.ver.value_or(ver) < ver) Log::Info("(ver)储存版本旧了,使用嵌入");
+    if (index.ver.value_or(ver) > ver) Log::Info("(ver)储存版本新，覆盖嵌入");
+
+    // Every group is read even when one needs a rewrite, or the others would forget their downloads.
+    bool upToDate = true;
+    for (const auto& group : index.groups) {
+        VerInfo cached{group.name, group.hash, group.fileCount};
+        if (!cached.ReadLocal(folder / GroupTableName(group.name)) || !groups.contains(group.name)) {
+            Log::Info("Group读取失败:{}", group.name);
+        } else if (!TakeCachedTable(std::move(cached))) {
+            upToDate = false;
+        }
+    }
+    return upToDate;
+}
+
+bool LocalVersion::TakeCachedTable(VerInfo cached) {
+    VerInfo& table = groups.at(cached.group);
+    const int cachedCount = cached.listfiles.Count();
+    for (const auto& builtIn : table.listfiles) {
+        if (!cached.listfiles.Find(builtIn->name)) cached.Add(builtIn);
+    }
+    Log::Info("(ver)覆盖Group: {} local ver {} {}", cached.group, cached.listverid, table.listverid);
+    const bool upToDate = cached.listfiles.Count() == cachedCount && cached.listverid >= table.listverid;
+    if (!upToDate) cached.listverid = table.listverid;
+    table = std::move(cached);
+    return upToDate;
+}
+
+void LocalVersion::MergeRemote(const RemoteVersion& remote, const GroupNames& requested) {
+    ver = remote.ver;
+    MergeCounts counts;
+    for (const auto& group : requested) {
+        const RemoteVersion::Group* server = remote.Find(group);
+        if (!server) {
+            if (!groups.contains(group)) Log::Warning("group:{} 在服务器和本地均不存在", group);
+            continue;
+        }
+        VerInfo& table = groups.try_emplace(group, VerInfo{group}).first->second;
+        // Taking the server's version without its table would hide this update from every later check.
+        if (!server->tableFailed) MergeGroup(table, *server, remote.ver, counts);
+    }
+    Log::Info("[ResourceManager]Remote Addcount:{}, Updatecount:{}", counts.added, counts.updated);
+    Save(requested);
+}
+
+void LocalVersion::Save(const GroupNames& requested) const {
+    SaveLocalVer(CacheFolder(), cacheIndexName, requested);
+}
+
+void LocalVersion::SaveGroup(const std::string& group) const {
+    groups.at(group).SaveLocal(CacheFolder() / GroupTableName(group));
+}
+
+void LocalVersion::SaveLocalVer(const std::filesystem::path& folder, const std::string& indexName,
+                                const GroupNames& requested) const {
+    VersionIndex index{ver};
+    for (const auto& group : requested) {
+        const auto found = groups.find(group);
+        if (found == groups.end()) {
+            Log::Warning("指定的Group:{} 不存在于版本库中，无法保存", group);
+            continue;
+        }
+        const VerInfo& table = found->second;
+        table.SaveLocal(folder / GroupTableName(group));
+        index.groups.push_back({table.group, table.grouphash, table.groupfilecount});
+    }
+    WriteVersionFile(folder / indexName, FormatVersionIndex(index));
+    Log::Info("(ver)SaveLocalVer 生成全部信息");
+}
+
+}  // namespace hm

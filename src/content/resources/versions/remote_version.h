@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "content/resources/resource_callbacks.h"
+#include "content/resources/versions/file_list.h"
+
+namespace hm {
+
+/// What the file server has told in this run. Always owned by a shared pointer.
+class RemoteVersion : public std::enable_shared_from_this<RemoteVersion> {
+public:
+    struct FileInfo {
+        std::string name;
+        std::string hash;
+        int length = 0;
+    };
+
+    struct Group {
+        std::string group;
+        std::string hash;
+        int filecount = 0;
+        int ver = 0;
+        /// Empty unless the server is ahead of this installation: only then is the table fetched.
+        FileList<FileInfo> files;
+        /// The table was asked for and did not arrive.
+        bool tableFailed = false;
+
+        /// Throws MalformedVersionFile.
+        void Read(std::string_view text);
+    };
+
+    std::map<std::string, Group> groups;
+    int ver = 0;
+
+    /// Fetches the index, and the tables of those requested groups that it shows to be newer. The check fails when
+    /// the index does not arrive or anything that arrives is malformed.
+    void BeginInit(CheckCallback onFinish, std::vector<std::string> requested);
+    /// Reads the index. Throws MalformedVersionFile.
+    void ReadVerAll(std::string_view text);
+
+    const Group* Find(const std::string& group) const;
+    /// The file at a path "group/name", when a table fetched in this run lists it.
+    std::shared_ptr<const FileInfo> FindFile(const std::string& relativePath) const;
+
+private:
+    void OnIndex(const WebRequest& request, const std::vector<std::string>& requested);
+    void RequestTableIfNewer(const std::string& group);
+    void OnTable(const WebRequest& request, const std::string& name);
+
+    CheckCallback onFinish_;
+    int pendingTables_ = 0;
+    ResourceError tableError_;
+};
+
+}  // namespace hm

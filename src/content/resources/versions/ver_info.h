@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "content/resources/res_info.h"
+#include "content/resources/versions/file_list.h"
+
+namespace hm {
+
+/// The version table of one resource group, as this installation knows it.
+struct VerInfo {
+    std::string group;
+    std::string grouphash;
+    /// As recorded, plus the files added since: it need not be the number of entries.
+    int groupfilecount = 0;
+    int listverid = 0;
+    FileList<ResInfo> listfiles;
+
+    /// Enters a file that the table did not list when it was read.
+    void Add(std::shared_ptr<ResInfo> entry);
+    /// Enters a file of which only the server has a copy.
+    std::shared_ptr<ResInfo> AddRemote(const std::string& name, const std::string& hash, int size);
+
+    /// Reads a cache table and tells whether it lists any file. Throws when it is missing or malformed.
+    bool ReadLocal(const std::filesystem::path& file);
+    void SaveLocal(const std::filesystem::path& file) const;
+};
+
+/// The text of one of the cache's version files. Throws when it cannot be read.
+std::string ReadVersionFile(const std::filesystem::path& file);
+/// Replaces one atomically. A failure is logged: the game runs on without the cache.
+void WriteVersionFile(const std::filesystem::path& file, std::string_view text);
+
+}  // namespace hm
