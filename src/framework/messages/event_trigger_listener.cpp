@@ -1,0 +1,18 @@
+#include "framework/messages/event_trigger_listener.h"
+
+namespace hm {
+
+Task EventTriggerListener::DelayedClick(PointerEventData event) {
+    co_await WaitSeconds{0.125};
+    OnPointerClick(event);
+}
+
+void EventTriggerListener::OnScroll(const PointerEventData& event) {
+    if (onScroll) return Raise(onScroll, event);
+
+    // A list must still follow the wheel while the pointer rests on one of its buttons.
+    const auto parent = Object().Parent();
+    if (const auto above = parent ? parent->GetInParent<IScrollHandler>() : nullptr) above->OnScroll(event);
+}
+
+}  // namespace hm
