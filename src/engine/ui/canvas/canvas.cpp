@@ -34,7 +34,7 @@ void Canvas::OnDisable() {
 }
 
 Sorting Canvas::OverlaySorting() const {
-    return {.order = sortingOrder};
+    return {sortingLayer, sortingOrder};
 }
 
 void Canvas::DrawOverlay(DrawList& list) {

@@ -9,7 +9,8 @@ namespace hm {
 /// none above it covers the screen, and its world units are screen pixels from the bottom left.
 class Canvas final : public UiComponent, public Overlay {
 public:
-    int sortingOrder = 0;  ///< Higher is in front.
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;  ///< Within the layer; higher is in front.
     /// For a canvas inside another: its branch takes its own sorting order and escapes the masks above it.
     bool overrideSorting = false;
 

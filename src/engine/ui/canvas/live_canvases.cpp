@@ -20,7 +20,7 @@ void LiveCanvases::Remove(Canvas& canvas) {
 std::vector<BranchGraphic> LiveCanvases::Graphics() const {
     std::vector<Ref<Canvas>> sorted = canvases_;
     std::erase_if(sorted, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->SortsItself(); });
-    std::ranges::stable_sort(sorted, {}, [](const Ref<Canvas>& canvas) { return canvas->sortingOrder; });
+    std::ranges::stable_sort(sorted, {}, [](const Ref<Canvas>& canvas) { return canvas->OverlaySorting(); });
     std::vector<BranchGraphic> graphics;
     for (const Ref<Canvas>& canvas : sorted) CollectGraphics(*canvas, graphics);
     return graphics;
