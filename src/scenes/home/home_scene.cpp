@@ -1,0 +1,56 @@
+#include "scenes/home/home_scene.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "framework/widgets/screen_fitting.h"
+#include "framework/widgets/ui_click_mask.h"
+#include "scenes/home/notices.h"
+
+namespace hm {
+namespace {
+
+HomeScene BuildCanvas(Scene& scene) {
+    const Node canvas = scene.Create("Canvas");
+    canvas->Add<Canvas>();
+    const auto windows = canvas->Add<WindowManager>();
+    windows->canvasScaler = canvas->Add<CanvasScaler>();
+    windows->canvasScaler->expand = true;
+
+    const Node backgrounds = Kit::Box(canvas, "Backgrounds");
+    const Node safe = Kit::Box(canvas, "SafeArea");
+    safe->Add<SetCanvasBounds>();
+    HomeScene home{scene,
+                   windows,
+                   backgrounds,
+                   Kit::Box(safe, "Boards"),
+                   Kit::Box(safe, "Bars"),
+                   Kit::Box(safe, "Popups"),
+                   Kit::Box(safe, "Notices")};
+
+    windows->EvenetSystem = Kit::Hidden(Kit::Box(canvas, "EvenetSystem"));
+    windows->EvenetSystem->Add<Graphic>();
+    windows->EvenetSystem->Add<UIClickMask>();
+    return home;
+}
+
+}  // namespace
+
+Node WithBoard(Node board, const Ref<GuiRectAnim>& part) {
+    board->Get<BoardAnim>()->guiRectAnims.push_back(part);
+    return part;
+}
+
+void BuildHomeScene(Scene& scene) {
+    HomeScene home = BuildCanvas(scene);
+
+    // Managers.
+
+    // Boards, from the back to the front: the home pages.
+
+    // The boards of a run.
+
+    // Bars and popups.
+
+    BuildNotices(home);
+}
+
+}  // namespace hm
