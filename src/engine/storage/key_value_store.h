@@ -34,6 +34,8 @@ public:
 private:
     friend class Storage;
 
+    void MarkAllChanged();
+
     std::map<std::string, Value, std::less<>> values_;
     /// The keys written or deleted since the last commit.
     std::set<std::string> changed_;
