@@ -11,7 +11,7 @@
 namespace hm {
 
 /// How a surface gets its colour. Each multiplies the vertex colour by "_MainTex" when there is one, by "_Color",
-/// by twice "_TintColor" and by "_Intensity".
+/// by "_TintColor" (its red, green and blue doubled) and by "_Intensity".
 enum class Shader {
     Unlit,
     Lit,        ///< Shaded by the fixed light of the world, with a sheen of "_Gloss" (0 to 1).

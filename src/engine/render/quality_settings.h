@@ -4,7 +4,7 @@ namespace hm {
 
 /// How much work a picture may take; reached through `Global<QualitySettings>()`.
 struct QualitySettings {
-    /// Samples per pixel for cameras that clear to a colour; 1 or less is none.
+    /// Samples per pixel for perspective cameras that clear to a colour; 1 or less is none.
     int antiAliasing = 2;
     /// How many times large trilinear textures are halved when they are first drawn.
     int masterTextureLimit = 0;

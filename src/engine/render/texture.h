@@ -24,6 +24,7 @@ public:
     /// A texture whose pixels `paint` makes only when they are first needed.
     static TexturePtr Deferred(int width, int height, std::function<Picture()> paint);
 
+    Texture(Texture&&) = default;
     virtual ~Texture() = default;
 
     int Width() const { return width_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <random>
 
 #include "engine/core/signal.h"
@@ -122,6 +123,8 @@ private:
         float angle;
     };
 
+    /// Calls `act` on this system and those below it.
+    void WithChildren(void (*act)(ParticleSystem&));
     void StartCycle();
     void Advance(float seconds);
     void RunEmission(float seconds);
@@ -133,9 +136,8 @@ private:
     std::vector<Particle> particles_;
     std::minstd_rand random_;
     float cycleTime_ = 0;
-    float owed_ = 0;
+    float owed_ = 0;  // Particles that are due but not yet emitted.
     bool emitting_ = false;
-    bool running_ = false;
 };
 
 }  // namespace hm

@@ -28,6 +28,9 @@ struct Bounds {
     Vec3 max{std::numeric_limits<float>::lowest()};
 };
 
+/// What turns normals, though not to unit length, when `placement` moves points.
+glm::mat3 NormalMatrix(const Mat4& placement);
+
 class Mesh;
 using MeshPtr = std::shared_ptr<const Mesh>;
 

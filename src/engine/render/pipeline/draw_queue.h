@@ -18,7 +18,7 @@ struct View {
     explicit View(const Camera& camera);
 
     /// Whether any of a box, given in the space that `placement` takes to the world, may be in sight.
-    bool Sees(const Bounds& bounds, const Mat4& placement) const;
+    bool Sees(const Bounds& bounds, const Mat4& placement, bool beyondFarClip = false) const;
     /// The height of the view in world units, at the distance of `point`.
     float HeightAt(const Vec3& point) const;
 
@@ -30,7 +30,7 @@ struct View {
 
 private:
     float verticalScale_;
-    std::array<Vec4, 6> planes_;
+    std::array<Vec4, 6> planes_;  // Facing inwards; the far one is last.
 };
 
 /// Collects what one camera sees, in world space, and sorts it into as few draw calls as it can.
@@ -42,11 +42,10 @@ public:
         std::uint32_t indexCount = 0;
     };
 
-    explicit DrawQueue(const Camera& camera) : view_(camera) {}
-    /// Empties the queue for another camera, keeping its memory.
+    /// Empties the queue for a camera, keeping its memory.
     void Restart(const Camera& camera);
 
-    const View& Eye() const { return view_; }
+    const View& Eye() const { return view_.value(); }
 
     /// Adds the chunks of the mesh that are in sight. Materials must outlive the frame.
     void AddMesh(const Mesh& mesh, const Mat4& placement, const Material& material, Sorting sorting,
@@ -76,7 +75,7 @@ private:
     /// Makes an item of the indices from `firstIndex` on.
     void Close(std::size_t firstIndex, const Vec3& centre, const Material& material, Sorting sorting);
 
-    View view_;
+    std::optional<View> view_;
     std::vector<Item> items_;
     std::vector<const Material*> seen_;
     std::vector<Vertex> vertices_;

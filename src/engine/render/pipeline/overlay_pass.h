@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/geometry_stream.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace hm {
+
+/// Draws the overlays in their sorting order.
+class OverlayPass {
+public:
+    OverlayPass(TextureCache& textures, FrameStats& stats);
+
+    void Draw(Surface& frame);
+
+private:
+    void Gather(PixelSize screen);
+
+    TextureCache& textures_;
+    FrameStats& stats_;
+    ProgramFamily programs_{"overlay"};
+    GeometryStream stream_;
+    DrawList list_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace hm
