@@ -73,7 +73,8 @@ DrawList::Batch* DrawList::Place(const Paint& paint, std::span<const Vertex2D> v
         }
         if (Overlaps(*batch, shown)) break;
     }
-    return &batches_.emplace_back(Batch{paint, clips_.empty() ? std::nullopt : std::optional(clips_.back()), {}, {shown}});
+    return &batches_.emplace_back(
+        Batch{paint, clips_.empty() ? std::nullopt : std::optional(clips_.back()), {}, {shown}});
 }
 
 }  // namespace hm

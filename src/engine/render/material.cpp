@@ -13,8 +13,8 @@ std::optional<typename Map::mapped_type> Find(const Map& properties, std::string
 
 std::optional<Shader> FindShader(std::string_view name) {
     static const std::map<std::string_view, Shader> shaders{
-        {"Unlit", Shader::Unlit},      {"Lit", Shader::Lit},           {"Grid", Shader::Grid},
-        {"Custom/Xray", Shader::Xray}, {"Grayscale", Shader::Grayscale},
+        {"Unlit", Shader::Unlit},         {"Lit", Shader::Lit}, {"Grid", Shader::Grid}, {"Custom/Xray", Shader::Xray},
+        {"Grayscale", Shader::Grayscale},
     };
     return Find(shaders, name);
 }

@@ -56,7 +56,8 @@ Picture Picture::Halved() const {
             // Weighted by opacity, so that the colour of transparent pixels does not bleed into the edges.
             Color sum = Colors::clear;
             for (int i = 0; i < 4; ++i) {
-                const Color color = At(std::min(2 * x + i % 2, width - 1), std::min(2 * y + i / 2, height - 1)).ToColor();
+                const Color color =
+                    At(std::min(2 * x + i % 2, width - 1), std::min(2 * y + i / 2, height - 1)).ToColor();
                 sum = sum + color.WithAlpha(1) * color.a;
             }
             if (sum.a > 0) half.At(x, y) = (sum * (1 / sum.a)).WithAlpha(sum.a / 4);

@@ -17,7 +17,9 @@ std::vector<Ref<Camera>> CamerasOf(Stage stage) {
     std::vector<Ref<Camera>> cameras = Global<RenderWorld>().cameras;
     std::erase_if(cameras, [&](const Ref<Camera>& camera) {
         if (!camera) return true;
-        return stage != (camera->targetTexture ? Stage::Textures : camera->aboveOverlays ? Stage::AboveOverlays : Stage::Screen);
+        return stage != (camera->targetTexture   ? Stage::Textures
+                         : camera->aboveOverlays ? Stage::AboveOverlays
+                                                 : Stage::Screen);
     });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
     return cameras;
@@ -53,7 +55,8 @@ private:
     std::vector<Ref<Camera>> StartScreen() {
         std::vector<Ref<Camera>> cameras = CamerasOf(Stage::Screen);
         for (std::size_t i = cameras.size(); i-- > 0;) {
-            if (ClearsWholeTarget(*cameras[i])) return {cameras.begin() + static_cast<std::ptrdiff_t>(i), cameras.end()};
+            if (ClearsWholeTarget(*cameras[i]))
+                return {cameras.begin() + static_cast<std::ptrdiff_t>(i), cameras.end()};
         }
         frame_->Target(frame_->Whole());
         glClearColor(0, 0, 0, 1);
@@ -65,7 +68,8 @@ private:
         for (const Ref<Camera>& camera : cameras) {
             Surface& target = camera->targetTexture ? textures_.SurfaceOf(*camera->targetTexture) : *frame_;
             const Vec2 size(target.Size());
-            const PixelArea area = PixelArea::Of({camera->viewport.min * size, camera->viewport.max * size}, target.Size().y);
+            const PixelArea area =
+                PixelArea::Of({camera->viewport.min * size, camera->viewport.max * size}, target.Size().y);
             if (area.size.x == 0 || area.size.y == 0) continue;
 
             cameras_.Draw(*camera, target, area);

@@ -117,7 +117,9 @@ TEST_F(Rendering, TexturesStayUprightThroughARenderTexture) {
     sprite->Object().SetLocalPosition({0, 0, 1});
     sprite->Object().SetLocalScale(Vec3(20));
     camera->targetTexture = std::make_shared<RenderTexture>(1024, 1024);
-    AddFlat(0, [&](DrawList& list) { list.AddRect({camera->targetTexture.get()}, {{0, 0}, {100, 200}}, Colors::white); });
+    AddFlat(0, [&](DrawList& list) {
+        list.AddRect({camera->targetTexture.get()}, {{0, 0}, {100, 200}}, Colors::white);
+    });
 
     const Picture picture = Snapshot("render_texture");
     EXPECT_TRUE(LooksLike(PixelAt(picture, {50, 180}), red));

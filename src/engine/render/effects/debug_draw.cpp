@@ -19,7 +19,8 @@ void DebugDraw::Submit(DrawQueue& queue) {
     for (const Segment& line : segments_) {
         const Vec3 across = Normalized(glm::cross(line.to - line.from, line.from - eye.position));
         const auto corner = [&](const Vec3& end, float pixels) {
-            quads.push_back({.position = end + across * (pixels * eye.HeightAt(end) / Screen::Height()), .color = line.color});
+            quads.push_back(
+                {.position = end + across * (pixels * eye.HeightAt(end) / Screen::Height()), .color = line.color});
         };
         corner(line.from, -1), corner(line.from, 1), corner(line.to, 1), corner(line.to, -1);
     }
@@ -27,8 +28,9 @@ void DebugDraw::Submit(DrawQueue& queue) {
 }
 
 void DebugDraw::DropExpired() {
-    std::erase_if(segments_,
-                  [](const Segment& line) { return line.frame != Time::FrameCount() && line.untilTime <= Time::Now(); });
+    std::erase_if(segments_, [](const Segment& line) {
+        return line.frame != Time::FrameCount() && line.untilTime <= Time::Now();
+    });
 }
 
 }  // namespace hm

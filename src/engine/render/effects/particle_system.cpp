@@ -154,7 +154,8 @@ std::vector<ParticleSystem::Look> ParticleSystem::Looks() const {
     return looks;
 }
 
-std::array<Vertex, 4> ParticleSystem::Square(const Look& look, const Vec3& right, const Vec3& up, const Vec3& sight) const {
+std::array<Vertex, 4> ParticleSystem::Square(const Look& look, const Vec3& right, const Vec3& up,
+                                             const Vec3& sight) const {
     const float half = look.size / 2;
     const float cos = std::cos(glm::radians(look.angle));
     const float sin = std::sin(glm::radians(look.angle));
@@ -178,7 +179,8 @@ void ParticleSystem::Submit(DrawQueue& queue) {
         look.size = std::max(look.size, minParticleSize * eye.HeightAt(look.position));
         if (mesh) {
             constexpr Vec3 tumblingAxis(0.6f, 0.64f, 0.48f);
-            const Mat4 placed = glm::rotate(glm::translate(Mat4(1), look.position), glm::radians(look.angle), tumblingAxis);
+            const Mat4 placed =
+                glm::rotate(glm::translate(Mat4(1), look.position), glm::radians(look.angle), tumblingAxis);
             queue.AddMesh(*mesh, glm::scale(placed, Vec3(look.size)), material, sorting, look.color);
         } else {
             const auto square = Square(look, eye.right, eye.up, Normalized(look.position - eye.position));

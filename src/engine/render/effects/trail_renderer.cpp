@@ -40,7 +40,8 @@ void TrailRenderer::Submit(DrawQueue& queue) {
         const auto edge = [&](const Vec3& centre, float t) {
             const Vec3 half = across * (Lerp(startWidth, endWidth, t) / 2);
             const Color32 shade = color.Evaluate(t);
-            return std::array{Vertex{centre - half, worldUp, {t, 0}, shade}, Vertex{centre + half, worldUp, {t, 1}, shade}};
+            return std::array{Vertex{centre - half, worldUp, {t, 0}, shade},
+                              Vertex{centre + half, worldUp, {t, 1}, shade}};
         };
 
         const float alive = age(point) > 1 ? InverseLerp(age(newer), age(point), 1) : 1;

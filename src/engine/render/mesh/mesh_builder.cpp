@@ -81,13 +81,14 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Mat4& placement, Color 
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const glm::mat3 turn = NormalMatrix(placement);
     for (const Vertex& vertex : mesh.Vertices()) {
-        vertices_.push_back({Vec3(placement * Vec4(vertex.position, 1)), glm::normalize(turn * vertex.normal), vertex.uv,
-                             vertex.color.ToColor() * tint});
+        vertices_.push_back({Vec3(placement * Vec4(vertex.position, 1)), glm::normalize(turn * vertex.normal),
+                             vertex.uv, vertex.color.ToColor() * tint});
     }
     const int swap = glm::determinant(glm::mat3(placement)) < 0 ? 1 : 0;
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     for (std::size_t i = 0; i < indices.size(); i += 3) {
-        indices_.insert(indices_.end(), {first + indices[i], first + indices[i + 1 + swap], first + indices[i + 2 - swap]});
+        indices_.insert(indices_.end(),
+                        {first + indices[i], first + indices[i + 1 + swap], first + indices[i + 2 - swap]});
     }
     return *this;
 }

@@ -47,7 +47,8 @@ void DrawQueue::Restart(const Camera& camera) {
     textureMaterials_.clear();
 }
 
-void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& placement, const Material& material, Sorting sorting, Color tint) {
+void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& placement, const Material& material, Sorting sorting,
+                        Color tint) {
     if (mesh.Chunks().empty() || !view_->Sees(mesh.LocalBounds(), placement, material.backdrop)) return;
     const bool needsNormals = material.shader == Shader::Lit || material.shader == Shader::Xray;
     const bool tinted = tint != Colors::white;
@@ -92,7 +93,9 @@ const Material& DrawQueue::MaterialFor(const TexturePtr& texture) {
 
 void DrawQueue::Close(std::size_t firstIndex, const Vec3& centre, const Material& material, Sorting sorting) {
     if (firstIndex == indices_.size()) return;
-    const Pass pass = material.backdrop ? Pass::Backdrop : material.blend == Blend::Opaque ? Pass::Opaque : Pass::Blended;
+    const Pass pass = material.backdrop                 ? Pass::Backdrop
+                      : material.blend == Blend::Opaque ? Pass::Opaque
+                                                        : Pass::Blended;
 
     // Only alpha blending depends on the order; everything else is ranked by material, so that it batches.
     float rank = -glm::dot(centre - view_->position, view_->forward);
@@ -107,9 +110,8 @@ void DrawQueue::Close(std::size_t firstIndex, const Vec3& centre, const Material
 }
 
 void DrawQueue::Sort() {
-    std::ranges::stable_sort(items_, {}, [](const Item& item) {
-        return std::tie(item.pass, item.sorting, item.additive, item.rank);
-    });
+    std::ranges::stable_sort(
+        items_, {}, [](const Item& item) { return std::tie(item.pass, item.sorting, item.additive, item.rank); });
     batches_.clear();
     sortedIndices_.clear();
     for (const Item& item : items_) {

@@ -24,7 +24,8 @@ void OverlayPass::Draw(Surface& frame) {
     for (const DrawList::Batch& batch : list_.Batches()) {
         const Paint& paint = batch.paint;
         if (paint.texture) textures_.Bind(*paint.texture);
-        Program& program = programs_.Use(std::string(paint.texture ? "TEXTURED " : "") + (paint.grayscale ? "GRAYSCALE" : ""));
+        Program& program =
+            programs_.Use(std::string(paint.texture ? "TEXTURED " : "") + (paint.grayscale ? "GRAYSCALE" : ""));
         program.Set("screenSize", Vec2(frame.Size()));
         program.Set("covering", paint.additive ? 0.0f : 1.0f);
 

@@ -24,7 +24,8 @@ void AddOverlay(const Ref<Overlay>& overlay) {
 }
 
 void RemoveOverlay(const Ref<Overlay>& overlay) {
-    std::erase_if(Global<RenderWorld>().overlays, [&](const Ref<Overlay>& other) { return !other || other == overlay; });
+    std::erase_if(Global<RenderWorld>().overlays,
+                  [&](const Ref<Overlay>& other) { return !other || other == overlay; });
 }
 
 }  // namespace hm
