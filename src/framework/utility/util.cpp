@@ -1,6 +1,8 @@
 #include "framework/utility/util.h"
 
+#include "engine/core/application.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/events/event_system.h"
 
 namespace hm {
 
@@ -15,6 +17,10 @@ bool Util::IsNewerDay(DateTime time0, DateTime time1) {
 
 int GlobalFunc::GetWeekDay() {
     return DateTime::Now().DayOfWeek();
+}
+
+void GlobalFunc::SetTouchEventEnable(bool active) {
+    Global<EventSystem>().SetEnabled(active);
 }
 
 }  // namespace hm

@@ -21,5 +21,8 @@ namespace GlobalFunc {
 /// Today's day of the week; Sunday is 0.
 int GetWeekDay();
 
+/// Switches the interface's pointer events off, or back on.
+void SetTouchEventEnable(bool active);
+
 }  // namespace GlobalFunc
 }  // namespace hm
