@@ -1,6 +1,7 @@
 #include "content/localisation/language_manager.h"
 
 #include "content/localisation/language_data.h"
+#include "content/localisation/localization_text.h"
 #include "data/table/table_parser.h"
 #include "engine/core/application.h"
 #include "engine/host/device.h"
@@ -156,6 +157,7 @@ void UseLanguage(std::string_view language) {
 
     state.languageWillChange.Emit(used);
     state.languageChanged.Emit(used);
+    LocalizationText::RefreshSizeForAllGroups();
 }
 
 void UseDictionary(Dictionary dictionary) {

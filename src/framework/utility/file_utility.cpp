@@ -105,7 +105,7 @@ std::string GetPersistentDataPath(std::string_view assetPath) {
 }
 
 std::string GetStreamingAssetsFilePath(std::string_view assetPath) {
-    return Joined(App().Env().installFolder / "content", assetPath);
+    return Joined(App().Env().installFolder / "content/android", assetPath);
 }
 
 }  // namespace hm::FileUtility

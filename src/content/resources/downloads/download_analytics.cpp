@@ -38,7 +38,8 @@ std::string SongName(std::string_view idText) {
 }
 
 AnalyticsProperties SongProperties(const DownTask& task) {
-    const std::string id = FirstMatch(FileName(task), R"((\d+\.?\d*))");
+    // Without the extension, whose dot would count as a part of the number.
+    const std::string id = FirstMatch(std::filesystem::path(task.path).stem(), R"((\d+\.?\d*))");
     const auto boards = WindowManager::Instance();
     return {{"song_id", id}, {"page", boards ? boards->eventPageId : ""}, {"song_name", SongName(id)}};
 }

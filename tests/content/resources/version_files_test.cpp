@@ -1,0 +1,48 @@
+#include "content/resources/versions/version_files.h"
+
+#include <gmock/gmock.h>
+
+#include "content/resources/res_info.h"
+
+namespace hm {
+namespace {
+
+TEST(VersionFiles, AnIndexReadsAlikeWithAnyLineEnds) {
+    const VersionIndex expected{12, {{"config-147", "x", 3}}};
+    for (const char* text :
+         {"Ver:12\nconfig-147|x|3\n", "Ver:12\r\n\r\nconfig-147|x|3|more", "config-147|x|3\rVer:12"}) {
+        EXPECT_EQ(ParseVersionIndex(text), expected) << text;
+    }
+    for (const char* text : {" Ver:12", "Ver:", "a|x", "a|x|3b", "a|x|99999999999", "a@x@3", "<html>"}) {
+        EXPECT_THROW(ParseVersionIndex(text), MalformedVersionFile) << text;
+    }
+}
+
+TEST(VersionFiles, OnlyPublishedTablesMayUseAtSignsOrLackTheState) {
+    const GroupTable expected{GroupTable::Header{4, 1}, {{"a", "x", 3}}};
+    for (const char* text : {"Ver:4|FileCount:1\na|x|3", "Ver:4|FileCount:1\na@x@3@1"}) {
+        EXPECT_EQ(ParseGroupTable(text, TableSource::Published), expected) << text;
+        EXPECT_THROW(ParseGroupTable(text, TableSource::Cache), MalformedVersionFile) << text;
+    }
+}
+
+TEST(VersionFiles, TheStoredStateCarriesTheUpdateFlag) {
+    const auto table = ParseGroupTable("Songs/1001.mp3|x|5|19", TableSource::Cache);
+    const auto entry = ResInfo::FromStored("resources", table.files.at(0));
+    EXPECT_EQ(entry->state, ResState::ResState_UseRemote);
+    EXPECT_TRUE(entry->needupdate);
+
+    entry->state = ResState::ResState_UseLocal;
+    EXPECT_EQ(entry->ToString(), "Songs/1001.mp3|x|5|17");
+}
+
+TEST(VersionFiles, NamesThatLeaveTheirFolderAreLeftOut) {
+    for (const std::string name : {"../a", "a/../../b", "a\\..\\..\\b", "..", "/etc/a", "\\a", "C:/a", ""}) {
+        const std::string text = name + "|x|1|1\na..b/...|x|1|1";
+        EXPECT_EQ(ParseGroupTable(text, TableSource::Cache).files.size(), 1u) << name;
+        EXPECT_EQ(ParseVersionIndex(text).groups.size(), 1u) << name;
+    }
+}
+
+}  // namespace
+}  // namespace hm
