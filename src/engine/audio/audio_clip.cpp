@@ -58,6 +58,13 @@ void AudioClip::GetData(std::span<float> samples, int offsetSamples) const {
     std::ranges::fill(samples.subspan(reader->Read(samples) * format_.channels), 0.0f);
 }
 
+std::shared_ptr<const DecodedAudio> AudioClip::Decoded() const {
+    if (decoded_) return decoded_;
+    DecodedAudio audio{format_, std::vector<float>(format_.frames * format_.channels)};
+    GetData(audio.samples, 0);
+    return std::make_shared<const DecodedAudio>(std::move(audio));
+}
+
 std::unique_ptr<AudioDecoder> AudioClip::OpenReader() const {
     if (compressed_) return AudioDecoder::OpenBytes(compressed_);
     return std::make_unique<SampleReader>(decoded_);

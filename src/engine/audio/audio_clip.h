@@ -34,6 +34,9 @@ public:
     /// Copies interleaved samples, starting `offsetSamples` frames in. What lies beyond the end is silence.
     void GetData(std::span<float> samples, int offsetSamples) const;
 
+    /// All the samples: shared with the clip, unless it is compressed and they have to be decoded now.
+    std::shared_ptr<const DecodedAudio> Decoded() const;
+
     /// A reader of its own, at the start of the sound. It stays valid when the clip is gone.
     std::unique_ptr<AudioDecoder> OpenReader() const;
 
