@@ -48,13 +48,16 @@ TEST(AnalysisPass, BeatsLockOnToASteadyPulse) {
     for (const auto& [frame, beat] : tracker.Beats()) {
         if (frame < 600) continue;  // The phase moves by only half a frame for each search.
         EXPECT_EQ(beat, (Beat{15, 120, frame}));
-        EXPECT_LE(frame % 15, 3) << frame;
+        EXPECT_LE(std::abs(std::remainder(frame, 15)), 2) << frame;
     }
 }
 
 TEST(AnalysisPass, ALouderSectionIsMarkedWhereItBegins) {
-    auto audio = ClickTrack(60, 2);
-    for (float& sample : std::span(audio.samples).first(29 * 2 * 44'100)) sample /= 4;
+    auto audio = Tone(60, 44'100, 1);
+    for (size_t i = 0; i < audio.samples.size(); ++i) {
+        const float time = static_cast<float>(i) / 44'100;
+        audio.samples[i] *= (time < 29 ? 0.2f : 1) + 0.15f * std::sin(2 * time);
+    }
     SongAnalysis analysis;
     AnalyseClip(ViewOf(audio), analysis);
     EXPECT_THAT(analysis.segmenter.Changes(), ElementsAre(Pair(AllOf(Ge(840), Le(910)), Gt(0))));

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <fstream>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include "engine/audio/decoders.h"
 
 namespace hm {
@@ -77,6 +81,17 @@ std::unique_ptr<AudioDecoder> OpenStream(std::unique_ptr<ByteStream> stream) {
     return decoder;
 }
 
+/// Faulting in the ordinary pages of a whole song takes longer than decoding a WAV file into them, and in a virtual
+/// machine ten times as long. The system is free to ignore this hint.
+void PreferLargePages([[maybe_unused]] std::vector<float>& samples) {
+#ifdef __linux__
+    constexpr std::size_t largePageBytes = 2 << 20;
+    void* start = samples.data();
+    std::size_t bytes = samples.capacity() * sizeof(float);
+    if (std::align(largePageBytes, largePageBytes, start, bytes)) madvise(start, bytes, MADV_HUGEPAGE);
+#endif
+}
+
 }  // namespace
 
 std::int64_t ByteStream::Seek(std::int64_t offset, int whence) {
@@ -110,6 +125,7 @@ DecodedAudio AudioDecoder::ReadAll(const std::stop_token& stop) {
     DecodedAudio audio{format_, {}};
     audio.samples.reserve(std::clamp<std::int64_t>(format_.frames, 0, maxReservedSamples / format_.channels) *
                           format_.channels);
+    PreferLargePages(audio.samples);
     std::vector<float> piece(framesPerRead * format_.channels);
     while (!stop.stop_requested()) {
         const std::size_t frames = Read(piece);
