@@ -69,7 +69,8 @@ BENCHMARK(DecodeAndAnalyse)
 
 void AubioOnsetsAndBeats(benchmark::State& state) {
     const SongFile song(180, 44'100);
-    const auto command = fmt::format("aubioonset '{0}' >/dev/null && aubiotrack '{0}' >/dev/null", song.Path().string());
+    const auto command =
+        fmt::format("aubioonset '{0}' >/dev/null && aubiotrack '{0}' >/dev/null", song.Path().string());
     const double before = CpuMillisecondsOfChildren();
     for (auto _ : state) {
         if (std::system(command.c_str()) == 0) continue;

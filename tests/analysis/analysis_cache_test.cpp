@@ -14,12 +14,12 @@ TEST(Nrbf, WritesTheRecordsOfThePublishedFormat) {
     graph.AddRecord("C", {{"n", 6}, {"l", list}});
     graph.root = graph.AddRecord("C", {{"n", 7}, {"l", list}});
     EXPECT_EQ(graph.Encode("L"),
-              "\0\3\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0"    // Header: root 3, version 1.0.
-              "\x0C\4\0\0\0\1L"                               // Library 4.
-              "\5\3\0\0\0\1C\2\0\0\0\1n\1l\0\2\x08\4\0\0\0"   // Object 3 with its class: an Int32 and an object.
-              "\7\0\0\0\x09\1\0\0\0"                          // Its values.
-              "\1\2\0\0\0\3\0\0\0\6\0\0\0\x09\1\0\0\0"        // Object 2, of the class of object 3.
-              "\x0F\1\0\0\0\1\0\0\0\x0B\0\0\x80\x3F"          // Object 1, an array of one Single.
+              "\0\3\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0"   // Header: root 3, version 1.0.
+              "\x0C\4\0\0\0\1L"                              // Library 4.
+              "\5\3\0\0\0\1C\2\0\0\0\1n\1l\0\2\x08\4\0\0\0"  // Object 3 with its class: an Int32 and an object.
+              "\7\0\0\0\x09\1\0\0\0"                         // Its values.
+              "\1\2\0\0\0\3\0\0\0\6\0\0\0\x09\1\0\0\0"       // Object 2, of the class of object 3.
+              "\x0F\1\0\0\0\1\0\0\0\x0B\0\0\x80\x3F"         // Object 1, an array of one Single.
               "\x0B"s);
 }
 
@@ -56,8 +56,12 @@ TEST(AnalysisCache, RefusesTruncatedAndInconsistentFiles) {
 
     void (*const damages[])(DIYSongData&) = {
         [](DIYSongData& song) { song.analyses[0].magnitudeAvg.pop_back(); },
-        [](DIYSongData& song) { song.analyses[3].onsets.Add(5, {5, 1, 1}); },
-        [](DIYSongData& song) { song.beatTracker.beats.Add(1, {15, 120, 99}); },
+        [](DIYSongData& song) {
+            song.analyses[3].onsets.Add(5, {5, 1, 1});
+        },
+        [](DIYSongData& song) {
+            song.beatTracker.beats.Add(1, {15, 120, 99});
+        },
         [](DIYSongData& song) { song.segmenter.changes.Add(-1, 1); },
     };
     for (const auto damage : damages) {

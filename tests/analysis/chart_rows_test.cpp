@@ -10,7 +10,8 @@ using namespace testing;
 /// A row as five characters: "o" a note, "C" a cup, "#" an obstacle.
 std::string Picture(const noteStruct& row) {
     std::string picture;
-    for (const int code : row.Lanes()) picture += std::map{std::pair{0, '.'}, {1101, 'o'}, {1201, '#'}, {1501, 'C'}}.at(code);
+    for (const int code : row.Lanes())
+        picture += std::map{std::pair{0, '.'}, {1101, 'o'}, {1201, '#'}, {1501, 'C'}}.at(code);
     return picture;
 }
 
@@ -33,7 +34,8 @@ std::vector<noteStruct> RowsWithGaps(std::vector<int> gaps, unsigned seed, Chart
 
 TEST(ChartRows, OnlyStrongWellRankedOnsetsWithRoomBecomeNotes) {
     FrameMap<Onset> onsets;
-    for (const Onset onset : {Onset{87, 50, 5}, {100, 5, 5}, {110, 50, 2}, {121, 6, 3}, {123, 90, 5}, {125, 6, 3}, {1171, 50, 5}}) {
+    for (const Onset onset :
+         {Onset{87, 50, 5}, {100, 5, 5}, {110, 50, 2}, {121, 6, 3}, {123, 90, 5}, {125, 6, 3}, {1171, 50, 5}}) {
         onsets.Add(onset.index, onset);
     }
     std::mt19937 random;
@@ -72,7 +74,8 @@ TEST(ChartRows, TheGapDecidesHowOftenObstaclesComeClose) {
         int gap;
         bool isMusicMaker;
         double rate;
-    } cases[] = {{14, false, 0}, {16, false, 0.5}, {16, true, 0.5}, {25, false, 0.5}, {25, true, 0}, {40, false, 0.8}, {40, true, 0}};
+    } cases[] = {{14, false, 0}, {16, false, 0.5}, {16, true, 0.5}, {25, false, 0.5},
+                 {25, true, 0},  {40, false, 0.8}, {40, true, 0}};
     for (const auto& [gap, isMusicMaker, rate] : cases) {
         int close = 0;
         for (unsigned seed = 0; seed < 500; ++seed) {
@@ -90,11 +93,16 @@ TEST(ChartRows, EachLaneHasItsOwnObstaclePatterns) {
         float rate;
         std::set<std::string> pictures;
     } cases[] = {
-        {1, 0, {"o....", "o...#", "o..##", "o.###"}}, {1, 1, {"o####"}},
-        {2, 0, {".o...", ".o..#", ".o.##"}},          {2, 1, {"#o...", "#o..#", "#o.##", ".o###"}},
-        {3, 0, {"#.o.#"}},                            {3, 1, {"##o.#", "#.o##"}},
-        {4, 0, {"...o.", "#..o.", "##.o."}},          {4, 1, {"###o.", "...o#", "#..o#", "##.o#"}},
-        {5, 0, {"....o", "#...o", "##..o", "###.o"}}, {5, 1, {"####o"}},
+        {1, 0, {"o....", "o...#", "o..##", "o.###"}},
+        {1, 1, {"o####"}},
+        {2, 0, {".o...", ".o..#", ".o.##"}},
+        {2, 1, {"#o...", "#o..#", "#o.##", ".o###"}},
+        {3, 0, {"#.o.#"}},
+        {3, 1, {"##o.#", "#.o##"}},
+        {4, 0, {"...o.", "#..o.", "##.o."}},
+        {4, 1, {"###o.", "...o#", "#..o#", "##.o#"}},
+        {5, 0, {"....o", "#...o", "##..o", "###.o"}},
+        {5, 1, {"####o"}},
         {6, 1, {"....."}},
     };
     std::mt19937 random;
@@ -118,7 +126,8 @@ TEST(ChartRows, CupsGoToTheLastNotesUpToTheirTargets) {
         std::vector<noteStruct> rows;
         for (const int time : times) rows.push_back({.Line1 = 1201, .Line3 = 1101, .StartTime = time});
         EXPECT_EQ(PlaceCups(rows, 100), cups);
-        for (const auto& row : rows) EXPECT_EQ(Picture(row), std::ranges::count(cups, row.StartTime) ? "#.C.." : "#.o..");
+        for (const auto& row : rows)
+            EXPECT_EQ(Picture(row), std::ranges::count(cups, row.StartTime) ? "#.C.." : "#.o..");
     }
 }
 

@@ -77,8 +77,8 @@ TEST(Segmenter, ARampMustBeLargeEnoughForItsKindAndEnding) {
         float slopeAfter;
         bool isChange;
     } cases[] = {
-        {0.06f, 110, 0, true},  {0.06f, 100, 0, false},     {0.06f, 110, -0.05f, false}, {-0.06f, 200, 0, false},
-        {-0.1f, 110, 0, true},  {-0.1f, 100, 0, false},     {-0.1f, 110, 0.045f, false}, {-0.1f, 160, 0.045f, true},
+        {0.06f, 110, 0, true}, {0.06f, 100, 0, false}, {0.06f, 110, -0.05f, false}, {-0.06f, 200, 0, false},
+        {-0.1f, 110, 0, true}, {-0.1f, 100, 0, false}, {-0.1f, 110, 0.045f, false}, {-0.1f, 160, 0.045f, true},
     };
     for (const auto& [slope, frames, slopeAfter, isChange] : cases) {
         AnalysisData band{.magnitudeAvg = std::vector<float>(11, 50)};

@@ -114,7 +114,8 @@ TEST_F(SongAnalyser, PlaybackPassesEveryEventOnceAndEnds) {
     std::vector<int> beats;
     std::vector<int> onsets;
     std::string quarters;
-    provider->onNewSong.ConnectForever([&](const std::string& name, int frames) { song = fmt::format("{} {}", name, frames); });
+    provider->onNewSong.ConnectForever(
+        [&](const std::string& name, int frames) { song = fmt::format("{} {}", name, frames); });
     provider->onBeat.ConnectForever([&](Beat beat) { beats.push_back(beat.index); });
     provider->onSubBeat.ConnectForever([&](Beat, int quarter) { quarters += std::to_string(quarter); });
     provider->onOnset.ConnectForever([&](OnsetType band, Onset onset) {

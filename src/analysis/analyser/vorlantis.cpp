@@ -133,7 +133,8 @@ void Vorlantis::PassTiming(AnalysisEventProvider& provider) {
     provider.offset = provider.targetOffset;
 
     const int frame = currentFrame_ + provider.offset;
-    provider.timingUpdate.Emit(frame, interpolation_, NextBeat(frame).length, BeatTimer(PositionAhead(provider.offset)));
+    provider.timingUpdate.Emit(frame, interpolation_, NextBeat(frame).length,
+                               BeatTimer(PositionAhead(provider.offset)));
 }
 
 void Vorlantis::PassEvents(const AnalysisEventProvider& provider, int frame) {

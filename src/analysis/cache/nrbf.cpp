@@ -206,7 +206,8 @@ private:
         Class result{layout};
         for (const char byte : TakeBytes(members)) {
             const auto type = static_cast<BinaryType>(byte);
-            if (type != BinaryType::Primitive && type != BinaryType::Object) throw FormatError("Unexpected member type");
+            if (type != BinaryType::Primitive && type != BinaryType::Object)
+                throw FormatError("Unexpected member type");
             result.types.push_back(type == BinaryType::Primitive ? Take<PrimitiveType>() : PrimitiveType::None);
         }
         Expect(libraryId_);

@@ -55,8 +55,7 @@ public:
 
     ObjectId Add(Object object);
     /// All records of one class must have the same members, in the same order.
-    ObjectId AddRecord(const std::string& className,
-                       std::initializer_list<std::pair<std::string_view, Value>> members);
+    ObjectId AddRecord(const std::string& className, std::initializer_list<std::pair<std::string_view, Value>> members);
 
     /// Both throw `FormatError` unless there is such an object of that kind.
     template <class T>

@@ -17,8 +17,9 @@ std::string FileAnalysis::ToJson() const {
     for (const Onset& onset : onsets) {
         onsetList.push_back({{"frame", onset.index}, {"strength", onset.strength}, {"rank", onset.rank}});
     }
-    return Json{{"frames", frames}, {"onsets", onsetList}, {"beats", beats}, {"changes", changes}, {"notes", notes},
-                {"seconds", seconds}}.dump();
+    return Json{{"frames", frames},   {"onsets", onsetList}, {"beats", beats},
+                {"changes", changes}, {"notes", notes},      {"seconds", seconds}}
+        .dump();
 }
 
 FileAnalysis AnalyseFile(const std::filesystem::path& file) {

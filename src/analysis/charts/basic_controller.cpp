@@ -4,9 +4,11 @@
 #include "analysis/charts/chart_rows.h"
 #include "analysis/charts/diy_notes_writer.h"
 #include "analysis/songs/diy_sound_asset.h"
+#include "content/localisation/language_manager.h"
 #include "engine/core/application.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_object.h"
+#include "framework/notices/toast_wnd.h"
 
 namespace hm {
 
@@ -40,6 +42,9 @@ Task BasicController::CreatePoint(AudioClipPtr clip) {
     Log::Info("{}: {} s, {} samples", clip->name, clip->Length(), clip->Samples());
     if (clip->Length() < minClipSeconds) {
         status_ = ChartStatus::TooShort;
+        if (const auto toast = ToastWnd::Instance()) {
+            toast->ShowToast(LanguageManager::GetValidatedString("over_30_seconds_1"), 2);
+        }
         onClipTooShort.Emit();
         co_return;
     }

@@ -29,7 +29,7 @@ public:
     std::vector<int> cupTime;
     int noteCount = 0;
 
-    /// Raised instead of writing a chart, so that the player can be told.
+    /// Raised instead of writing a chart, once the player has been told, so that the loading board can leave.
     Signal<> onClipTooShort;
 
     /// Starts on a clip, giving up any earlier one. The status is `Working` until there is an outcome.

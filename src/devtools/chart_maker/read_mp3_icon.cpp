@@ -25,8 +25,8 @@ size_t BigEndian(std::string_view bytes, int bitsPerByte) {
 std::u32string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     std::u32string text;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char32_t unit = static_cast<unsigned char>(bytes[i + !bigEndian]) << 8 |
-                              static_cast<unsigned char>(bytes[i + bigEndian]);
+        const char32_t unit =
+            static_cast<unsigned char>(bytes[i + !bigEndian]) << 8 | static_cast<unsigned char>(bytes[i + bigEndian]);
         if (unit == 0xFFFE) {  // A byte-order mark, read the wrong way round.
             bigEndian = !bigEndian;
         } else if ((unit & 0xFC00) == 0xDC00 && !text.empty() && (text.back() & ~0x3FFu) == 0xD800) {
@@ -35,7 +35,8 @@ std::u32string DecodeUtf16(std::string_view bytes, bool bigEndian) {
             text += unit;
         }
     }
-    std::ranges::replace_if(text, [](char32_t unit) { return (unit & ~0x7FFu) == 0xD800; }, U'\uFFFD');
+    std::ranges::replace_if(
+        text, [](char32_t unit) { return (unit & ~0x7FFu) == 0xD800; }, U'\uFFFD');
     return text;
 }
 

@@ -119,7 +119,8 @@ public:
         Node row = Obtain(rows_, "row", number, std::to_string(number));
         row.remove_attribute("spans");
         for (int column = 1; column <= std::ssize(cells); ++column) {
-            if (!cells[column - 1].empty()) SetText(Obtain(row, "c", column, CellName(column, number)), cells[column - 1]);
+            if (!cells[column - 1].empty())
+                SetText(Obtain(row, "c", column, CellName(column, number)), cells[column - 1]);
         }
     }
 
@@ -180,7 +181,8 @@ Workbook::Workbook(std::map<std::string, std::string> parts) : parts_(std::move(
     for (const Node sheet : Children(Child(index.document_element(), "sheets"), "sheet")) {
         const auto id = sheet.find_attribute([](const auto& attribute) { return LocalName(attribute.name()) == "id"; });
         // Tabs that hold only a diagram are no worksheets.
-        if (worksheets.contains(id.value())) sheets_.push_back({sheet.attribute("name").value(), worksheets.at(id.value())});
+        if (worksheets.contains(id.value()))
+            sheets_.push_back({sheet.attribute("name").value(), worksheets.at(id.value())});
     }
     if (sheets_.empty()) throw WorkbookError("The workbook has no worksheet");
 }
