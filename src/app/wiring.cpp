@@ -1,7 +1,20 @@
 #include "app/wiring.h"
 
-namespace hm {
+#include "content/audio/sound_manager.h"
+#include "data/data_signals.h"
 
-void WireFloors() {}
+namespace hm {
+namespace {
+
+void WireSound() {
+    DataSignals::Instance().BuyForVideoPressed.ConnectForever(
+        [] { SoundManager::Instance()->Play(SoundManager::Sound::buttonDown); });
+}
+
+}  // namespace
+
+void WireFloors() {
+    WireSound();
+}
 
 }  // namespace hm

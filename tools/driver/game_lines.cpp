@@ -2,6 +2,8 @@
 // manager, and is null while its owner does not exist.
 #include <nlohmann/json.hpp>
 
+#include "data/currency/diamonds_manager.h"
+#include "data/state/data_manager.h"
 #include "driver/driver.h"
 #include "driver/lines.h"
 #include "engine/storage/key_value_store.h"
@@ -41,6 +43,9 @@ void AddGameLines(Driver& driver, Player& player) {
     driver.AddCommand("wait-board", [&](Arguments& arguments) { WaitForBoard(player, arguments); });
 
     driver.AddField("board", [] { return ToString(CurrentBoard()); });
+    driver.AddField("diamonds", FieldOf(DiamondsManager::Instance, &DiamondsManager::Diamonds));
+    driver.AddField("trophies", FieldOf(DiamondsManager::Instance, &DiamondsManager::Trophy));
+    driver.AddField("mileage", DataManager::Mileage);
     driver.AddField("language", [] { return PlainStore().GetString("UsedLanguage_DataName"); });
 }
 

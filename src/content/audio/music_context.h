@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 namespace hm {
 
@@ -16,10 +15,6 @@ public:
     virtual bool IsEnteringGame() const { return false; }
     /// The id of the home list's second entry, if that is a song.
     virtual std::optional<int> SecondListedSongId() const { return std::nullopt; }
-
-    virtual bool HasToast() const { return false; }
-    /// Not forced.
-    virtual void ShowToast(const std::string& /*text*/, float /*seconds*/) {}
 };
 
 }  // namespace hm
