@@ -2,12 +2,14 @@
 // manager, and is null while its owner does not exist.
 #include <nlohmann/json.hpp>
 
+#include "analysis/charts/analyse_file.h"
 #include "data/currency/diamonds_manager.h"
 #include "data/state/data_manager.h"
 #include "driver/driver.h"
 #include "driver/lines.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/boards/window_manager.h"
+#include "gameplay/flow/game_manager.h"
 
 namespace hm {
 namespace {
@@ -28,6 +30,12 @@ WndName CurrentBoard() {
     return windows ? windows->currentBoard : WndName::none;
 }
 
+GameManager& Flow() {
+    const auto flow = GameManager::Existing();
+    if (!flow) throw LineError("the home scene has not loaded");
+    return *flow;
+}
+
 void WaitForBoard(Player& player, Arguments& arguments) {
     const auto board = WndNameFromString(arguments.Word());
     if (!board) throw LineError("there is no such board");
@@ -41,8 +49,14 @@ void WaitForBoard(Player& player, Arguments& arguments) {
 
 void AddGameLines(Driver& driver, Player& player) {
     driver.AddCommand("wait-board", [&](Arguments& arguments) { WaitForBoard(player, arguments); });
+    driver.AddCommand("autodrive", [](Arguments& arguments) { Flow().isAutoDrive = arguments.Switch(); });
+    driver.AddCommand("analyse", [&](Arguments& arguments) {
+        driver.Print(nlohmann::json::parse(AnalyseFile(arguments.Rest()).ToJson()));
+    });
 
     driver.AddField("board", [] { return ToString(CurrentBoard()); });
+    driver.AddField("playing", FieldOf(GameManager::Existing, &GameManager::IsPlaying));
+    driver.AddField("song", FieldOf(GameManager::Existing, &GameManager::currentSongId));
     driver.AddField("diamonds", FieldOf(DiamondsManager::Instance, &DiamondsManager::Diamonds));
     driver.AddField("trophies", FieldOf(DiamondsManager::Instance, &DiamondsManager::Trophy));
     driver.AddField("mileage", DataManager::Mileage);
