@@ -19,7 +19,7 @@ struct Reach {
     int msPerLane;
 };
 
-constexpr Reach reaches[] = {{250, 380}, {190, 260}, {150, 190}};
+constexpr Reach reaches[] = {{250, 380}, {170, 260}, {150, 190}};
 
 /// The notes of each section's hook, or of its lead where the hook rests.
 std::vector<Target> Tune(const Score& score, const Performance& performance, std::span<const Jump> jumps) {
