@@ -1,5 +1,6 @@
 #include "catalogue/built_catalogue.h"
 
+#include "content/localisation/language_data.h"
 #include "data/cars/car_data.h"
 #include "data/mileage/mile_data.h"
 #include "data/mileage/mile_reward_data.h"
@@ -95,6 +96,16 @@ TEST(BuiltCatalogue, ChartsAgreeWithTheirSongsAndGetBusierWithTheDifficulty) {
         EXPECT_GE(colours.size(), 2u);
     }
     EXPECT_THAT(codes, ElementsAre(0, 1101, 1201, 1301, 1501, 1502, 1503, 1701, 1702, 2601, 2602));
+}
+
+TEST(BuiltCatalogue, TextsReachTheColumnOfTheirLanguage) {
+    const auto texts = BuiltTable<LanguageData>("config-147/Translator/Languages.txt");
+    const auto green = std::ranges::find(texts, "green", &LanguageData::Key);
+    ASSERT_NE(green, texts.end());
+    EXPECT_EQ(std::tie(green->Arabic, green->English, green->Hindi), std::tuple("أخضر", "Green", "हरा"));
+    for (const LanguageData& text : texts) {
+        for (const auto& column : LanguageData::TableColumns()) EXPECT_NE(text.GetValue(column.name), "") << text.Key;
+    }
 }
 
 TEST(BuiltCatalogue, EveryCarCanBeWon) {
