@@ -18,8 +18,12 @@ const std::string score = "scores/1001-first-light.score";
 class ContentBuilder : public testing::Test {
 protected:
     ContentBuilder() {
-        for (const std::string& path : {score, {"scores/shared.phrases"}, {"sounds/instruments.sounds"}, {"tables"},
-                                        {"text/common.tsv"}, {"covers/cover_1001.svg"}}) {
+        for (const std::string& path : {score,
+                                        {"scores/shared.phrases"},
+                                        {"sounds/instruments.sounds"},
+                                        {"tables"},
+                                        {"text/common.tsv"},
+                                        {"covers/cover_1001.svg"}}) {
             fs::create_directories((folders_.assets / path).parent_path());
             fs::copy(fs::path(ASSETS_FOLDER) / path, folders_.assets / path);
         }
@@ -82,7 +86,8 @@ TEST_F(ContentBuilder, ReportsAMistakeWithFileLineAndReason) {
 
 TEST_F(ContentBuilder, NamesBothPlacesOfAKeyThatTwoFeaturesClaim) {
     Write("text/other.tsv", Read("text/common.tsv"));
-    EXPECT_THAT([&] { Build(); }, ThrowsMessage<SourceError>(AllOf(HasSubstr("other.tsv:2"), HasSubstr("common.tsv:2"))));
+    EXPECT_THAT([&] { Build(); },
+                ThrowsMessage<SourceError>(AllOf(HasSubstr("other.tsv:2"), HasSubstr("common.tsv:2"))));
 }
 
 TEST_F(ContentBuilder, RendersAgainOnlyWhatWouldSoundOrLookDifferent) {
@@ -102,16 +107,19 @@ TEST_F(ContentBuilder, RendersAgainOnlyWhatWouldSoundOrLookDifferent) {
 
 TEST_F(ContentBuilder, TakesInARowOfTheBatchChartMaker) {
     fs::remove(folders_.assets / score);
-    Write("tables/imported_songs.tsv", Read("tables/imported_songs.tsv") +
-              "11000\t\t11005\tNight Drive\tSome Artist\t0\t1\t0\t200\t1\t500\tnight\t2002\t5\t0\t120500.5\t0\t0\t0\t30\t"
-              "night\t1\t2\t0\t145\t0\t\n");
+    Write(
+        "tables/imported_songs.tsv",
+        Read("tables/imported_songs.tsv") +
+            "11000\t\t11005\tNight Drive\tSome Artist\t0\t1\t0\t200\t1\t500\tnight\t2002\t5\t0\t120500.5\t0\t0\t0\t30\t"
+            "night\t1\t2\t0\t145\t0\t\n");
     Write("imported/Songs/night.mp3", "audio");
     EXPECT_THAT([&] { Build(); }, ThrowsMessage<SourceError>(HasSubstr("imported/Notes/night.txt")));
 
     Write("imported/Notes/night.txt", "chart");
     const Files files = Build();
     EXPECT_EQ(files.at("resources/Songs/night.mp3"), "audio");
-    const auto song = TableParser::ParseValue<SongLevelData>(files.at("config-147/Tables/SoundData_cn.txt")).value().back();
+    const auto song =
+        TableParser::ParseValue<SongLevelData>(files.at("config-147/Tables/SoundData_cn.txt")).value().back();
     EXPECT_EQ(std::tie(song.File, song.SongTime, song.JumpTime, song.JumpDuring, song.TryEnd, song.Hard, song.FreeSong),
               std::tuple("night", "120500.5", "0", "0", 30.0f, "2", 0));
 }

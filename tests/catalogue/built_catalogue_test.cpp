@@ -62,7 +62,8 @@ TEST(BuiltCatalogue, SongsFillEveryListOfTheHomeBoard) {
     EXPECT_THAT(CountBy(songs, &SongLevelData::FreeSong), ElementsAre(Key(0), Key(1)));
 
     std::set<std::string> covers;
-    for (const auto& song : songs) covers.insert(builder::ReadFile(BuiltPath("resources/Images/" + song.Cover + ".png")));
+    for (const auto& song : songs)
+        covers.insert(builder::ReadFile(BuiltPath("resources/Images/" + song.Cover + ".png")));
     EXPECT_EQ(covers.size(), songs.size());
 }
 

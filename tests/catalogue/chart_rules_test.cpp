@@ -33,7 +33,10 @@ TEST(ChartRules, NameWhatIsUnfair) {
         {[](Chart& c) { c.rows[5].lanes[0] = coin; }, "there are not exactly three cups"},
         {[](Chart& c) { c.rows[1].lanes[0] = finishCoin; }, "the run of coins does not follow the last note"},
         {[](Chart& c) { c.jumps[0].timeMs = 11'500; }, "a row lies in a gap at 12000 ms"},
-        {[](Chart& c) { c.jumps.push_back({10'500, 500}); }, "the road is too short for the jump at 10500 ms"},
+        {[](Chart& c) {
+             c.jumps.push_back({10'500, 500});
+         },
+         "the road is too short for the jump at 10500 ms"},
     };
     for (const auto& [spoil, reason] : cases) {
         Chart chart = FairChart();

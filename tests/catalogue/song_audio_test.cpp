@@ -32,7 +32,8 @@ struct SpectralFlux {
             auto& before = earlier[values.size() % lag];
             float rise = 0;
             for (size_t bin = 1; bin < window / 2; ++bin) {
-                const float power = spectrum[2 * bin] * spectrum[2 * bin] + spectrum[2 * bin + 1] * spectrum[2 * bin + 1];
+                const float power =
+                    spectrum[2 * bin] * spectrum[2 * bin] + spectrum[2 * bin + 1] * spectrum[2 * bin + 1];
                 const float level = std::log(1 + 300 * power);
                 rise += std::max(0.0f, level - before[bin]);
                 before[bin] = level;

@@ -19,7 +19,7 @@ struct Reach {
     int msPerLane;
 };
 
-constexpr Reach reaches[] = {{250, 380}, {170, 260}, {150, 190}};
+constexpr Reach reaches[] = {{250, 380}, {170, 210}, {150, 170}};
 
 /// The notes of each section's hook, or of its lead where the hook rests.
 std::vector<Target> Tune(const Score& score, const Performance& performance, std::span<const Jump> jumps) {
@@ -85,11 +85,12 @@ void Thin(std::vector<Target>& route, size_t mostNotes) {
     }
 }
 
-/// The lane of a pitch, where the pitches of its section are spread over the whole road.
+/// The lane of a pitch, where those pitches of its section at which the car can turn are spread over the whole road.
 int LaneOfPitch(const Target& target, std::span<const Target> route) {
     int lower = 0, higher = 0, same = 0;
-    for (const Target& other : route) {
-        if (other.section != target.section) continue;
+    for (size_t i = 1; i < route.size(); ++i) {
+        const Target& other = route[i];
+        if (other.section != target.section || other.timeMs - route[i - 1].timeMs < laneChangeMs) continue;
         ++(other.note.pitch < target.note.pitch ? lower : other.note.pitch > target.note.pitch ? higher : same);
     }
     return static_cast<int>(laneCount * (lower + same / 2.0) / (lower + same + higher));
