@@ -22,12 +22,6 @@ std::vector<std::string> Characters(const std::string& text) {
     return pieces;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words = Split(text, ' ');
-    std::erase(words, "");
-    return words;
-}
-
 /// Blanks are left out, since wrapping drops some of them.
 size_t InkLength(const std::string& text) {
     return text.size() - static_cast<size_t>(std::ranges::count(text, ' '));
@@ -39,7 +33,7 @@ std::string WrapLabel(const std::string& text, bool betweenCharacters,
                       const std::function<bool(const std::string&)>& isTooWide) {
     std::string finished;
     std::string line;
-    for (const std::string& piece : betweenCharacters ? Characters(text) : Words(text)) {
+    for (const std::string& piece : betweenCharacters ? Characters(text) : SplitNonEmpty(text, " ")) {
         std::string longer = line + (betweenCharacters || line.empty() ? "" : " ") + piece;
         if (!line.empty() && isTooWide(longer)) {
             finished += line + "\n";
