@@ -47,6 +47,7 @@ TEST(LabelLines, WrapAtBlanksOrBetweenCharacters) {
     const auto tooWide = [](const std::string& line) { return line.size() > 7; };
     EXPECT_EQ(WrapLabel("aa  bb cc unbreakable d", false, tooWide), "aa bb\ncc\nunbreakable\nd");
     EXPECT_EQ(WrapLabel("音楽です。", true, tooWide), "音楽\nです\n。");
+    EXPECT_EQ(WrapLabel("音楽50", true, tooWide), "音楽\n50");
     EXPECT_EQ(WrapLabel("", false, tooWide), "");
 }
 
@@ -132,7 +133,8 @@ TEST_F(Labels, AWrappedShrunkLabelIsDrawnInsideItsBoxInEveryScript) {
         int inside = 0;
         int outside = 0;
         for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) (box.Contains(Vec2(x, y)) ? inside : outside) += picture.At(x, y).r > 128;
+            for (int x = 0; x < picture.width; ++x)
+                (box.Contains(Vec2(x, y)) ? inside : outside) += picture.At(x, y).r > 128;
         }
         EXPECT_GT(inside, 1000) << language;
         EXPECT_EQ(outside, 0) << language;

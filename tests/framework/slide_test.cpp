@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(Slides, EachDirectionLeavesTheScreenFromTheFarSideAndComesBack) {
-    const std::pair<GuiRectAnim::AnimDirection, Vec2> cases[] = {{up, {0, -800}}, {down, {0, 800}}, {right, {-380, 0}}, {left, {380, 0}}};
+    const std::pair<GuiRectAnim::AnimDirection, Vec2> cases[] = {
+        {up, {0, -800}}, {down, {0, 800}}, {right, {-380, 0}}, {left, {380, 0}}};
     for (const auto& [direction, place] : cases) {
         const auto element = Element(place);
         element->myDirection = direction;

@@ -9,13 +9,18 @@
 namespace hm {
 namespace {
 
-/// A style tag stays in one piece, and a combining mark with its letter.
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+/// A style tag and a number each stay in one piece, and a combining mark with its letter.
 std::vector<std::string> Characters(const std::string& text) {
     const std::u32string characters = Unicode::Decode(text);
     std::vector<std::string> pieces;
     for (size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
         const size_t close = characters[begin] == U'<' ? characters.find(U'>', begin) : std::u32string::npos;
         end = (close == std::u32string::npos ? begin : close) + 1;
+        while (end < characters.size() && IsDigit(characters[begin]) && IsDigit(characters[end])) ++end;
         while (end < characters.size() && Unicode::IsCombining(characters[end])) ++end;
         pieces.push_back(Unicode::Encode(characters.substr(begin, end - begin)));
     }

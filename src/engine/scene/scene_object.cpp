@@ -83,6 +83,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     const Quat rotation = Rotation();
     Vec3 scale = WorldScale();
     holder.Attach(Detach());
+    ReportHierarchyChange();  // First, so that a kept world placement holds over what a component makes of the move.
     if (keep == Keep::World) {
         const Vec3 inherited = holder.WorldScale();
         for (int i = 0; i < 3; ++i) scale[i] = inherited[i] == 0 ? LocalScale()[i] : scale[i] / inherited[i];
@@ -90,7 +91,6 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
         SetRotation(rotation);
         SetLocalScale(scale);
     }
-    ReportHierarchyChange();
     RefreshLiveness();
 }
 

@@ -90,11 +90,10 @@ private:
     const FontFace* Load(const Pattern& match, bool bold) {
         const std::string file = StringOf(match, FC_FILE);
         const int index = IntegerOf(match, FC_INDEX);
-        const bool thicken = bold && IntegerOf(match, FC_WEIGHT) < FC_WEIGHT_DEMIBOLD;
-        auto& loaded = faces_[{file, index, thicken}];
+        auto& loaded = faces_[{file, index, bold}];
         FT_Face face = nullptr;
         if (!loaded && FT_New_Face(library_.get(), file.c_str(), index, &face) == 0)
-            loaded = std::make_unique<FontFace>(face, file, index, thicken);
+            loaded = std::make_unique<FontFace>(face, file, index, bold && !(face->style_flags & FT_STYLE_FLAG_BOLD));
         return loaded.get();
     }
 

@@ -25,7 +25,8 @@ std::vector<std::string> LinesOf(std::string_view text, float ems) {
 }
 
 TEST(Fonts, EveryLanguageHasItsGlyphs) {
-    for (const char* sample : {"العربية", "简体中文", "繁體中文", "Français", "日本語かなカナ", "한국어", "Русский", "ภาษาไทย", "Tiếng Việt", "Türkçe İğş", "हिंदी क्षेत्र"}) {
+    for (const char* sample : {"العربية", "简体中文", "繁體中文", "Français", "日本語かなカナ", "한국어", "Русский",
+                               "ภาษาไทย", "Tiếng Việt", "Türkçe İğş", "हिंदी क्षेत्र"}) {
         const ShapedText shaped = Shape(Unicode::ToVisualOrder(sample));
         for (const ShapedGlyph& glyph : shaped.paragraphs.front().glyphs) EXPECT_NE(glyph.index, 0u) << sample;
     }

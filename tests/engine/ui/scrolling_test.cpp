@@ -132,7 +132,8 @@ TEST_F(Scrolling, TheCarouselRestsOnOneEnlargedCellAndTakesTheShortWayRound) {
     EXPECT_THAT(centred, ElementsAre(1, 5, 2));
     EXPECT_EQ(carousel->targetIndex, 1);
     EXPECT_NEAR(CentreOf(centredCell).x, 270, 0.01);
-    for (const auto& cell : carousel->content->Children()) EXPECT_EQ(cell->LocalScale().x, cell == centredCell ? 1.28f : 1);
+    for (const auto& cell : carousel->content->Children())
+        EXPECT_EQ(cell->LocalScale().x, cell == centredCell ? 1.28f : 1);
 }
 
 }  // namespace
