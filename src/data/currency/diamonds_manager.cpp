@@ -21,7 +21,6 @@ void DiamondsManager::Awake() {
     GameDataManager::DeletePrefsAfterLogOut().Connect(this, &DiamondsManager::AllPlayerPrefsChanged);
     // Writing them back is what makes a new player start with nothing rather than with `defaultValue`.
     AllPlayerPrefsChanged();
-    SetTrophy(GameDataManager::GetInt(PrefsType::trophy, 0));
     if (adRewardText) adRewardText->SetText("+" + GameUtility::CommaSeperated(diamondsShopValues.adRewardAmount));
 }
 
@@ -73,6 +72,7 @@ void DiamondsManager::UnRegisterDiamondUpdate(const Ref<const Tracked>& owner) {
 
 void DiamondsManager::AllPlayerPrefsChanged() {
     SetDiamonds(GameDataManager::GetInt(PrefsType::diamonds, 0));
+    SetTrophy(GameDataManager::GetInt(PrefsType::trophy, 0));
 }
 
 int DiamondsManager::GetLevelUnlockPrice(int levelID) {

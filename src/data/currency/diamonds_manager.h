@@ -35,7 +35,7 @@ public:
     void RegisterDiamondUpdate(Ref<const Tracked> owner, Signal<int>::Listener callBack);
     void UnRegisterDiamondUpdate(const Ref<const Tracked>& owner);
 
-    /// Writes the stored balance again, or 0 when there is none.
+    /// Writes both stored balances again, or 0 for one that is missing.
     void AllPlayerPrefsChanged();
 
     static int GetLevelUnlockPrice(int levelID);
