@@ -29,7 +29,9 @@ class Records : public testing::Test {
 protected:
     Records() {
         LoadedTexts& texts = LoadedTexts::Instance();
-        texts.Set("Tables/SoundData_cn", "c\nSongId\tSortId\tRightUpTag\tUnlockType\n1\t50\t2\t1\n2\t40\t0\t1\n3\t30\t1\t1\n4\t20\t2\t2\n5\t10\t0\t3");
+        texts.Set("Tables/SoundData_cn",
+                  "c\nSongId\tSortId\tRightUpTag\tUnlockType\n1\t50\t2\t1\n2\t40\t0\t1\n3\t30\t1\t1\n4\t20\t2\t2\n5\t10"
+                  "\t0\t3");
         texts.Set("Tables/CarData_cn", "c\nCarId\tCarLockType\n31\t5\n32\t3");
         texts.Set("Tables/MileRewardData", "c\nID\tRewardType\tRewardID\n1\t1\t31\n2\t2\t1901\n3\t3\t0");
         DataSignals::Instance().SongUnlocked.ConnectForever([this] { ++songsCounted; });
@@ -85,7 +87,8 @@ TEST_F(Records, TheNextMileageRewardSkipsAnOwnedCarAndStaysAtTheLast) {
 
 TEST_F(Records, OverseasTablesFollowTheLanguageTheTagAndThePlatform) {
     Const::SetChannel(Const::ChannelEnum::OverSea);
-    const std::pair<const char*, std::string> cases[] = {{"vi-VN", "vn"}, {"ja-JP", "jp"}, {"zh-Hant", "tw"}, {"ru-RU", "rs"}, {"zh-Hans", "us"}};
+    const std::pair<const char*, std::string> cases[] = {
+        {"vi-VN", "vn"}, {"ja-JP", "jp"}, {"zh-Hant", "tw"}, {"ru-RU", "rs"}, {"zh-Hans", "us"}};
     for (const auto& [locale, code] : cases) {
         Global<Device>().locale = locale;
         EXPECT_EQ(SongDataManager::TableName(), "Tables/SoundData_" + code);
@@ -118,7 +121,8 @@ TEST_F(Records, ACustomSongComesBackWithItsBestCups) {
 TEST_F(Records, ACustomChartIsSeenAfterTheNextPreload) {
     NoteDataManager& notes = NoteDataManager::Instance();
     notes.PreLoadDIY();
-    ASSERT_TRUE(FileUtility::SafeWriteAllBytes(notes.DIYNotePath + "/Op. 9.txt", "c\nStartTime\tDuring\tLineY\tLine1\tLine4\n12345\t500\t1\t1101\t1201\n"));
+    ASSERT_TRUE(FileUtility::SafeWriteAllBytes(
+        notes.DIYNotePath + "/Op. 9.txt", "c\nStartTime\tDuring\tLineY\tLine1\tLine4\n12345\t500\t1\t1101\t1201\n"));
     EXPECT_FALSE(notes.LoadDIY("Op. 9"));
 
     notes.PreLoadDIY();

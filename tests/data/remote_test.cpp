@@ -35,7 +35,9 @@ TEST(RemoteData, StoredValuesOfTheRightTypeOverrideTheDefaults) {
 TEST(RemoteParameters, KeepTheirDefaultsUnlessTheSourcesTextReadsAsTheirType) {
     using namespace ParametersFromConfig;
     TestApp app;
-    const auto values = [] { return std::tuple(DAILY_FREE_HEARTS(), SHOW_SHARE_BUTTON(), GAME_SHOW_GAMEOVER_AD_ON_LIVES()); };
+    const auto values = [] {
+        return std::tuple(DAILY_FREE_HEARTS(), SHOW_SHARE_BUTTON(), GAME_SHOW_GAMEOVER_AD_ON_LIVES());
+    };
     EXPECT_EQ(values(), std::tuple(3, true, "3;7"));
     RemoteDataManager::UseSource([](std::string_view) { return "12"; });
     EXPECT_EQ(values(), std::tuple(12, true, "12"));

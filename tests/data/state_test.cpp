@@ -39,7 +39,8 @@ TEST_F(SavedState, ATypeRefusesTheOperationsThatAreNotItsOwn) {
 
 TEST_F(SavedState, TheLaunchTypeHoldsForAWholeRun) {
     using enum GameDataManager::ApplicationLaunchTypes;
-    for (const auto& [version, type] : {std::pair("1", firstLaunch), {"1", normalLaunch}, {"2", firstLaunchAfterUpdate}}) {
+    for (const auto& [version, type] :
+         {std::pair("1", firstLaunch), {"1", normalLaunch}, {"2", firstLaunchAfterUpdate}}) {
         Global<Device>().appVersion = version;
         GameDataManager::ApplicationLaunchType();
         EXPECT_EQ(GameDataManager::ApplicationLaunchType(), type);
@@ -81,8 +82,14 @@ TEST_F(SavedState, WhatCannotBeReadGivesItsDefault) {
 }
 
 TEST_F(SavedState, TheRenderScaleFollowsMemoryAndQuality) {
-    const struct { int memory; bool quality; float percent; bool effectsOff; } cases[] = {
-        {3, false, 90, false}, {4, false, 80, false}, {6, false, 90, false}, {5, true, 100, false}, {1, false, 80, true}, {2, true, 90, false},
+    const struct {
+        int memory;
+        bool quality;
+        float percent;
+        bool effectsOff;
+    } cases[] = {
+        {3, false, 90, false}, {4, false, 80, false}, {6, false, 90, false},
+        {5, true, 100, false}, {1, false, 80, true},  {2, true, 90, false},
     };
     for (const auto& [memory, quality, percent, effectsOff] : cases) {
         ItemConstData::Run().PlyaerMemory = memory;
@@ -93,7 +100,8 @@ TEST_F(SavedState, TheRenderScaleFollowsMemoryAndQuality) {
 }
 
 TEST_F(SavedState, EachRevenueWritePassesOneMilestoneAtMostAndANewDayRestartsThem) {
-    DataSignals::Instance().RevenueMilestoneReached.ConnectForever([&](const std::string& name, const std::string& revenue) { heard.push_back(name + " " + revenue); });
+    DataSignals::Instance().RevenueMilestoneReached.ConnectForever(
+        [&](const std::string& name, const std::string& revenue) { heard.push_back(name + " " + revenue); });
     DataManager::SetPlayerRevenue("9");
     DataManager::SetPlayerCountry("US");
     for (const char* revenue : {"0.07", "0.2", "much", "0.1", "0.1"}) DataManager::SetPlayerRevenue(revenue);
@@ -115,7 +123,8 @@ TEST_F(SavedState, APaymentNeedsDiamondsAndIsReportedEitherWay) {
     purse->AddDiamondsForVideo();
 
     MessageBus::Listen(purse, "UpdateResource", "UI", [&](const Message&) { heard.push_back("update"); });
-    DataSignals::Instance().CostReported.ConnectForever([&](const std::string&, int, int price) { heard.push_back(std::to_string(price)); });
+    DataSignals::Instance().CostReported.ConnectForever(
+        [&](const std::string&, int, int price) { heard.push_back(std::to_string(price)); });
     EXPECT_FALSE(GlobalFunc::PayCost(ECostType::Star, 1));
     EXPECT_FALSE(GlobalFunc::PayCost(ECostType::Gem, 51));
     EXPECT_TRUE(GlobalFunc::PayCost(ECostType::Gem, 50));

@@ -12,8 +12,9 @@ enum class Shape { Round, Square };
 
 struct Row {
     static Columns<Row> TableColumns() {
-        return {{"A", &Row::a}, {"B", &Row::b}, {"Text", &Row::text}, {"Byte", &Row::byte}, {"Real", &Row::real},
-                {"Shape", &Row::shape, {{"Round", Shape::Round}, {"Square", Shape::Square}}}};
+        return {{"A", &Row::a},       {"B", &Row::b},
+                {"Text", &Row::text}, {"Byte", &Row::byte},
+                {"Real", &Row::real}, {"Shape", &Row::shape, {{"Round", Shape::Round}, {"Square", Shape::Square}}}};
     }
     int Key() const { return a; }
 
@@ -33,19 +34,31 @@ struct Grouped : TableCollectionManager<Row, Grouped> {
 };
 struct Listed : TableListManager<Row, Listed> {};
 
-Row OneRow(const std::string& names, const std::string& cells) { return TableParser::ParseValue<Row>("captions\n" + names + "\n" + cells).value().at(0); }
+Row OneRow(const std::string& names, const std::string& cells) {
+    return TableParser::ParseValue<Row>("captions\n" + names + "\n" + cells).value().at(0);
+}
 
 class Tables : public testing::Test {
 protected:
-    static void LoadRows(const std::string& rows) { LoadedTexts::Instance().Set("Tables/Rows.txt", "c\nA\tB\n" + rows); }
+    static void LoadRows(const std::string& rows) {
+        LoadedTexts::Instance().Set("Tables/Rows.txt", "c\nA\tB\n" + rows);
+    }
 
     TestApp app;
 };
 
 TEST_F(Tables, CellsBindToColumnsByPosition) {
-    const struct { const char *names, *cells; int a, b; } cases[] = {
-        {"B\tUnknown\tA\r", "\r\n1\tx\t2\t3\r\n", 2, 1}, {"A\t\tB", "1\t\t2", 1, -1}, {"A\tB", "1", 1, -1},
-        {"A\tA\tB\tB", "1\t2\t3\t", 2, 3}, {"a\t B", "1\t2", -1, -1}, {"A\tB", " 7 \t1e3", 7, 1000}, {"A\tB", "7.0\t-2147483648", 7, INT32_MIN},
+    const struct {
+        const char *names, *cells;
+        int a, b;
+    } cases[] = {
+        {"B\tUnknown\tA\r", "\r\n1\tx\t2\t3\r\n", 2, 1},
+        {"A\t\tB", "1\t\t2", 1, -1},
+        {"A\tB", "1", 1, -1},
+        {"A\tA\tB\tB", "1\t2\t3\t", 2, 3},
+        {"a\t B", "1\t2", -1, -1},
+        {"A\tB", " 7 \t1e3", 7, 1000},
+        {"A\tB", "7.0\t-2147483648", 7, INT32_MIN},
     };
     for (const auto& [names, cells, a, b] : cases) {
         const Row row = OneRow(names, cells);
@@ -57,12 +70,14 @@ TEST_F(Tables, CellsBindToColumnsByPosition) {
 }
 
 TEST_F(Tables, QuotedTextsLoseTheirQuotes) {
-    const std::pair<const char*, const char*> cases[] = {{R"("a""b")", R"(a"b)"}, {R"("x")", "x"}, {R"("")", "\""}, {"\"", "\""}, {"ab\"", "ab\""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("a""b")", R"(a"b)"}, {R"("x")", "x"}, {R"("")", "\""}, {"\"", "\""}, {"ab\"", "ab\""}};
     for (const auto& [cell, text] : cases) EXPECT_EQ(OneRow("Text", cell).text, text);
 }
 
 TEST_F(Tables, ABadCellFailsTheTableAndIsNamedInTheLog) {
-    const std::pair<const char*, const char*> cases[] = {{"A", "3e9"}, {"A", "x"}, {"Byte", "256"}, {"Byte", "-1"}, {"Real", "nan"}, {"Shape", "square"}};
+    const std::pair<const char*, const char*> cases[] = {{"A", "3e9"},   {"A", "x"},      {"Byte", "256"},
+                                                         {"Byte", "-1"}, {"Real", "nan"}, {"Shape", "square"}};
     for (const auto& [name, cell] : cases) EXPECT_THROW(OneRow(name, cell), TableError) << cell;
 
     LoadRows("\n1\t7.5");

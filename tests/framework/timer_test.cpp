@@ -12,8 +12,10 @@ namespace {
 class TimerTest : public testing::Test {
 protected:
     /// Adds an event that notes its letter and then does `more`.
-    std::shared_ptr<TimeEvent> Add(char letter, float delay, int times, std::function<void()> more = [] {}) {
-        auto event = std::make_shared<TimeEvent>(delay, [=, this] { ran += letter, more(); }, times);
+    std::shared_ptr<TimeEvent> Add(
+        char letter, float delay, int times, std::function<void()> more = [] {}) {
+        auto event = std::make_shared<TimeEvent>(
+            delay, [=, this] { ran += letter, more(); }, times);
         Timer::Instance()->AddTimeEvent(event);
         return event;
     }
@@ -69,7 +71,8 @@ TEST_F(TimerTest, ANewDayIsHeardOnceUnlessTheListenerAsksAgain) {
 
     app.now = DateTime(2026, 12, 31, 9).ToInstant();
     Timer::Instance()->AddDailyRefreshEvent(listener);
-    const std::pair<DateTime, int> cases[] = {{{2026, 12, 31, 23, 59}, 0}, {{2027, 1, 1}, 1}, {{2027, 1, 2}, 2}, {{2027, 1, 3}, 2}};
+    const std::pair<DateTime, int> cases[] = {
+        {{2026, 12, 31, 23, 59}, 0}, {{2027, 1, 1}, 1}, {{2027, 1, 2}, 2}, {{2027, 1, 3}, 2}};
     for (const auto& [date, days] : cases) {
         app.now = date.ToInstant();
         app.RunFrames(2);

@@ -62,13 +62,20 @@ TEST_F(Utility, ATreeIsListedByExtensionAndCopiedFlat) {
 
     Write("flat/stale", "");
     GameUtility::SafeCopyPath(GetWritablePath("tree"), GetWritablePath("flat"));
-    EXPECT_THAT(GetAllFilesInFolder(GetWritablePath("flat")), ElementsAre(GetWritablePath("flat/x.TXT"), GetWritablePath("flat/y")));
+    EXPECT_THAT(GetAllFilesInFolder(GetWritablePath("flat")),
+                ElementsAre(GetWritablePath("flat/x.TXT"), GetWritablePath("flat/y")));
 }
 
 TEST_F(Utility, HexColoursHaveShortAndLongForms) {
     const std::pair<const char*, Color> cases[] = {
-        {"#FF5353", Color::FromBytes(255, 83, 83)}, {"f00", Color::FromBytes(255, 0, 0)}, {"#f008", Color::FromBytes(255, 0, 0, 136)},
-        {"01020304", Color::FromBytes(1, 2, 3, 4)}, {"1234567", Color::FromHex(0x112233)}, {"12345", Colors::clear}, {"#GG0000", Colors::clear}, {"#", Colors::clear},
+        {"#FF5353", Color::FromBytes(255, 83, 83)},
+        {"f00", Color::FromBytes(255, 0, 0)},
+        {"#f008", Color::FromBytes(255, 0, 0, 136)},
+        {"01020304", Color::FromBytes(1, 2, 3, 4)},
+        {"1234567", Color::FromHex(0x112233)},
+        {"12345", Colors::clear},
+        {"#GG0000", Colors::clear},
+        {"#", Colors::clear},
     };
     for (const auto& [text, color] : cases) EXPECT_EQ(GameUtility::HexToColor(text), color) << text;
 }
@@ -81,7 +88,8 @@ TEST_F(Utility, DigitSpritesComeMostSignificantFirst) {
 
 TEST_F(Utility, ATabletIsLargeAndNotNarrow) {
     using enum ENUM_Device_Type;
-    for (const auto& [width, height, dpi, type] : {std::tuple(1080, 2340, 100.f, Phone), {1536, 2048, 264.f, Pad}, {1080, 1920, 480.f, Phone}}) {
+    for (const auto& [width, height, dpi, type] :
+         {std::tuple(1080, 2340, 100.f, Phone), {1536, 2048, 264.f, Pad}, {1080, 1920, 480.f, Phone}}) {
         Screen::Resize(width, height);
         Global<Device>().dpi = dpi;
         EXPECT_EQ(DeviceTypeChecker::GetDeviceType(), type) << height;

@@ -15,9 +15,19 @@ using testing::ElementsAre;
 
 TEST(NumberText, WritesNumbersInTheAmericanForm) {
     const std::pair<std::string, std::string> cases[] = {
-        {ToText(0.3f), "0.3"}, {ToText(12.0f), "12"}, {ToText(0.1f + 0.2f), "0.3"}, {ToText(93456.79f), "93456.79"}, {ToText(1e-5f), "1E-05"},
-        {ToText(-0.0f), "0"}, {ToFixed(0.125, 2), "0.13"}, {ToFixed(-0.001, 2), "0.00"}, {ToGrouped(999), "999"}, {ToGrouped(1000), "1,000"},
-        {ToGrouped(-123456), "-123,456"}, {ToGrouped(INT_MIN), "-2,147,483,648"}, {ToGrouped(999.999, 2), "1,000.00"},
+        {ToText(0.3f), "0.3"},
+        {ToText(12.0f), "12"},
+        {ToText(0.1f + 0.2f), "0.3"},
+        {ToText(93456.79f), "93456.79"},
+        {ToText(1e-5f), "1E-05"},
+        {ToText(-0.0f), "0"},
+        {ToFixed(0.125, 2), "0.13"},
+        {ToFixed(-0.001, 2), "0.00"},
+        {ToGrouped(999), "999"},
+        {ToGrouped(1000), "1,000"},
+        {ToGrouped(-123456), "-123,456"},
+        {ToGrouped(INT_MIN), "-2,147,483,648"},
+        {ToGrouped(999.999, 2), "1,000.00"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
@@ -32,7 +42,9 @@ TEST(NumberText, ReadsWholeTextsOnly) {
 
 TEST(CompositeFormat, FillsPlaceholdersAndKeepsMalformedOnes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{1}, {0} and {1}", "歌, 7 and 歌"}, {"{{{0}}}", "{7}"}, {"[{0,3}|{1,-3}]", "[  7|歌  ]"},
+        {"{1}, {0} and {1}", "歌, 7 and 歌"},
+        {"{{{0}}}", "{7}"},
+        {"[{0,3}|{1,-3}]", "[  7|歌  ]"},
         {"{0:D3} {0:00} {2:F1} {2:N2} {2:0.00}", "007 07 1234.5 1,234.50 1234.50"},
         {"{3} {x} {-1} {0:Q} {0,9999999} {0", "{3} {x} {-1} {0:Q} {0,9999999} {0"},
     };
@@ -48,12 +60,16 @@ TEST(Strings, SplitAndReplace) {
     EXPECT_EQ(Replace("ab", "", "x"), "ab");
 }
 
-TEST(Strings, TheStoredHashNeverChanges) { EXPECT_EQ(static_cast<std::uint32_t>(StableHash("foobar")), 0xBF9CF968U); }
+TEST(Strings, TheStoredHashNeverChanges) {
+    EXPECT_EQ(static_cast<std::uint32_t>(StableHash("foobar")), 0xBF9CF968U);
+}
 
 TEST(DateTime, TextsReadBackAsTheSameDate) {
     const std::pair<DateTime, const char*> cases[] = {
-        {{2000, 1, 1}, "1/1/2000 12:00:00 AM"}, {{2024, 2, 29, 12, 5, 9}, "2/29/2024 12:05:09 PM"},
-        {{1969, 12, 31, 23, 59, 59}, "12/31/1969 11:59:59 PM"}, {{}, "1/1/0001 12:00:00 AM"},
+        {{2000, 1, 1}, "1/1/2000 12:00:00 AM"},
+        {{2024, 2, 29, 12, 5, 9}, "2/29/2024 12:05:09 PM"},
+        {{1969, 12, 31, 23, 59, 59}, "12/31/1969 11:59:59 PM"},
+        {{}, "1/1/0001 12:00:00 AM"},
     };
     for (const auto& [date, text] : cases) {
         EXPECT_EQ(date.ToString(), text);
@@ -61,7 +77,8 @@ TEST(DateTime, TextsReadBackAsTheSameDate) {
         EXPECT_EQ(DateTime::Parse(date.ToIsoString() + "\n"), date) << text;
         EXPECT_EQ(DateTime::Parse(date.ToShortDateString()), date.Date()) << text;
     }
-    for (const char* text : {"", "soon", "2/29/2023", "257/1/2020", "1/0/2020", "1/1/2020 24:00", "1/1/2020 13:00 PM", "1/1"}) {
+    for (const char* text :
+         {"", "soon", "2/29/2023", "257/1/2020", "1/0/2020", "1/1/2020 24:00", "1/1/2020 13:00 PM", "1/1"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }

@@ -117,7 +117,8 @@ TEST_F(StorageTest, AValueMovedToAnotherKeyIsRefusedAndTheRestKept) {
 TEST_F(StorageTest, EachDamagedStoreIsSetAsideUntouched) {
     StoreProgressAndRestart();
     const std::string sound = *ReadFile(folder / "store.db");
-    const std::string damaged[] = {std::string(5000, 'x'), sound.substr(0, 5000), sound.substr(0, 8192) + std::string(4096, 'x')};
+    const std::string damaged[] = {std::string(5000, 'x'), sound.substr(0, 5000),
+                                   sound.substr(0, 8192) + std::string(4096, 'x')};
     for (const std::string& bytes : damaged) {
         ASSERT_FALSE(WriteFileAtomically(folder / "store.db", bytes));
         EXPECT_EQ(Problem(), StorageProblem::Damaged);
