@@ -113,7 +113,8 @@ TEST_F(ServerContent, ASongKnownOnlyFromTheServerIsFetchedOnRequestAndKept) {
     StartUp(nginx.Url());
     EXPECT_FALSE(std::filesystem::exists(Cache() / songPath));
 
-    LoadedTexts::Instance().Set(SongDataManager::TableName(), "captions\nSongId\tName\n2001\tNight Drive\n");
+    LoadedTexts::Instance().Set(SongDataManager::TableName(),
+                                "captions\nSongId\tName\tUnlockType\n2001\tNight Drive\t0\n");
     RecordEvents();
     const auto clip = Audio("2001");
     ASSERT_NE(clip, nullptr);

@@ -33,8 +33,12 @@ std::string FirstMatch(const std::string& text, const char* pattern) {
 
 std::string SongName(std::string_view idText) {
     const auto id = ParseInt(idText);
-    const auto song = id ? SongDataManager::Instance().GetItem(*id) : nullptr;
-    return song ? song->Name : "";
+    std::string name;
+    // The catalogue is parsed at its first use, and a broken one must not cost the queue its request.
+    RunGuarded("the song name of a download", [&] {
+        if (const auto song = id ? SongDataManager::Instance().GetItem(*id) : nullptr) name = song->Name;
+    });
+    return name;
 }
 
 AnalyticsProperties SongProperties(const DownTask& task) {
