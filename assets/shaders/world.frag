@@ -7,6 +7,7 @@ in vec3 haze;
 uniform sampler2D image;
 #endif
 #ifdef GRID
+in float lineStrength;
 uniform vec3 lineColor;
 uniform float linePixels;
 #endif
@@ -23,7 +24,7 @@ void main() {
     vec2 line = max(1.0 - abs(fract(texel + 0.5) - 0.5) / cellsPerPixel, 0.0);
     // Lines fade out before they come close enough together to shimmer.
     line *= max(1.0 - 2.2 * cellsPerPixel, 0.0);
-    pixel.rgb += lineColor * max(line.x, line.y);
+    pixel.rgb += lineColor * (lineStrength * max(line.x, line.y));
 #endif
 #ifdef GRAYSCALE
     pixel.rgb = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));

@@ -16,6 +16,7 @@ uniform vec3 fogColor;
 uniform vec2 fogRange;  // Start, and one over the length.
 uniform vec2 blending;  // x: 1 when the colour's alpha counts. y: 1 when the surface hides what is behind it.
 uniform float backdrop;
+uniform vec2 sinking;   // x: 1 when the fog flattens the surface. y: the height it is flattened to.
 uniform float sheen;    // The gloss, or the power of the X-ray's rim.
 
 out vec4 shade;
@@ -25,6 +26,9 @@ out vec2 texel;
 #ifdef TEXTURED
 out vec3 haze;
 #endif
+#ifdef GRID
+out float lineStrength;
+#endif
 
 const vec3 ambientLight = vec3(0.36, 0.31, 0.50);
 const vec3 directLight = vec3(0.62, 0.60, 0.46);
@@ -32,12 +36,15 @@ const vec3 leftRimLight = vec3(0.05, 0.55, 0.75);
 const vec3 rightRimLight = vec3(0.75, 0.12, 0.50);
 
 void main() {
-    gl_Position = worldToClip * vec4(position, 1.0);
+    vec3 toEye = eye - position;
+    float fog = clamp((length(toEye) - fogRange.x) * fogRange.y, 0.0, 1.0);
+
+    float height = mix(position.y, sinking.y, sinking.x * smoothstep(0.55, 1.0, fog));
+    gl_Position = worldToClip * vec4(position.x, height, position.z, 1.0);
     // A backdrop has no far plane.
     gl_Position.z = mix(gl_Position.z, gl_Position.w - 0.1, backdrop);
 
     vec4 surface = color * tint;
-    vec3 toEye = eye - position;
 #if defined(LIT) || defined(XRAY)
     vec3 facing = normalize(normal);
     vec3 sight = normalize(toEye);
@@ -55,7 +62,6 @@ void main() {
 #endif
 
     // Fog colours an opaque surface and fades a blended one.
-    float fog = clamp((length(toEye) - fogRange.x) * fogRange.y, 0.0, 1.0);
     float alpha = mix(1.0, min(surface.a, 1.0) * (1.0 - fog), blending.x);
     float opaqueFog = fog * (1.0 - blending.x);
     shade = vec4(surface.rgb * alpha * (1.0 - opaqueFog), alpha * blending.y);
@@ -66,5 +72,8 @@ void main() {
 #endif
 #if defined(TEXTURED) || defined(GRID)
     texel = uv + uvOffset;
+#endif
+#ifdef GRID
+    lineStrength = color.a * (1.0 - fog);
 #endif
 }

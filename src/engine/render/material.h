@@ -57,6 +57,8 @@ public:
     std::string name;
     Shader shader = Shader::Unlit;
     Blend blend = Blend::Opaque;
+    /// With a "_SinkDepth", thick fog also flattens the surface to that far below the eye, so that a landscape rises
+    /// out of the distance instead of appearing.
     bool fog = true;
     /// Whether the backs of triangles show. Those of blended materials always do.
     bool twoSided = false;

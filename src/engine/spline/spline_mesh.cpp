@@ -38,10 +38,14 @@ MeshPtr ExtrudeAlong(const Spline& spline, const Mesh& tile, int count) {
     return Mesh::Create(std::move(vertices), std::move(indices), tile.Name());
 }
 
-void SplineMesh::Rebuild() {
-    if (!Enabled() || !tile) return;
+void SplineMesh::OnEnable() {
+    if (!tile) return;
     const Spline spline(Object().Get<SplineContainer>()->Points(Space::Local));
     Object().Get<MeshRenderer>()->mesh = ExtrudeAlong(spline, *tile, count);
+}
+
+void SplineMesh::OnDisable() {
+    Object().Get<MeshRenderer>()->mesh = nullptr;
 }
 
 }  // namespace hm

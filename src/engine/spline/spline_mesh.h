@@ -10,14 +10,15 @@ namespace hm {
 /// runs along the spline, and it bends only where it has vertices.
 MeshPtr ExtrudeAlong(const Spline& spline, const Mesh& tile, int count);
 
-/// Gives the `MeshRenderer` on its object a mesh extruded along the `SplineContainer` there.
+/// Each time it is enabled, gives the `MeshRenderer` on its object a mesh extruded along the `SplineContainer` there.
+/// The mesh, which may be large, is let go while it is disabled.
 class SplineMesh final : public Component {
 public:
     MeshPtr tile;
     int count = 1;
 
-    /// Does nothing while the component is disabled.
-    void Rebuild();
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace hm

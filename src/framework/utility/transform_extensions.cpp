@@ -10,8 +10,8 @@ Vec3 With(Vec3 vector, float Vec3::*axis, float value) {
 
 }  // namespace
 
-void SetPosition(Transform& t, const Vec3& position, Space space) {
-    space == Space::World ? t.SetPosition(position) : t.SetLocalPosition(position);
+void SetPosition(Transform& t, const Vec3& position, RelativeTo space) {
+    space == RelativeTo::World ? t.SetPosition(position) : t.SetLocalPosition(position);
 }
 
 void SetPosition(Transform& t, float x, float y, float z) {
@@ -62,16 +62,16 @@ void SetScaleZ(Transform& t, float z) {
     t.SetLocalScale(With(t.LocalScale(), &Vec3::z, z));
 }
 
-void SetRotation(Transform& t, const Vec3& degrees, Space space) {
-    space == Space::Self ? t.SetLocalEuler(degrees) : t.SetEuler(degrees);
+void SetRotation(Transform& t, const Vec3& degrees, RelativeTo space) {
+    space == RelativeTo::Self ? t.SetLocalEuler(degrees) : t.SetEuler(degrees);
 }
 
-float GetRotation2D(const Transform& t, Space space) {
-    const float degrees = (space == Space::Self ? t.LocalEuler() : t.Euler()).z;
+float GetRotation2D(const Transform& t, RelativeTo space) {
+    const float degrees = (space == RelativeTo::Self ? t.LocalEuler() : t.Euler()).z;
     return degrees >= 180 ? degrees - 360 : degrees;
 }
 
-void SetRotation2D(Transform& t, float degrees, Space space) {
+void SetRotation2D(Transform& t, float degrees, RelativeTo space) {
     SetRotation(t, {0, 0, degrees}, space);
 }
 

@@ -4,7 +4,7 @@
 
 namespace hm {
 
-enum class Space { World, Self };
+enum class RelativeTo { World, Self };
 
 /// Shorthands for parts of a placement. Positions are in the world unless they say otherwise; scales are local.
 namespace TransformExtensions {
@@ -21,7 +21,7 @@ inline float GetPosY(const Transform& t) {
 inline float GetLocalPosY(const Transform& t) {
     return t.LocalPosition().y;
 }
-void SetPosition(Transform& t, const Vec3& position, Space space);
+void SetPosition(Transform& t, const Vec3& position, RelativeTo space);
 void SetPosition(Transform& t, float x, float y, float z);
 void SetX(Transform& t, float x);
 void SetY(Transform& t, float y);
@@ -49,10 +49,10 @@ void SetScaleZ(Transform& t, float z);
 inline Vec3 GetRotation(const Transform& t) {
     return t.Euler();
 }
-void SetRotation(Transform& t, const Vec3& degrees, Space space);
+void SetRotation(Transform& t, const Vec3& degrees, RelativeTo space);
 /// The angle about z, from -180 up to 180 degrees.
-float GetRotation2D(const Transform& t, Space space);
-void SetRotation2D(Transform& t, float degrees, Space space);
+float GetRotation2D(const Transform& t, RelativeTo space);
+void SetRotation2D(Transform& t, float degrees, RelativeTo space);
 
 }  // namespace TransformExtensions
 }  // namespace hm

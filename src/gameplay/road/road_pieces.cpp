@@ -47,9 +47,9 @@ Ref<SplineContainer> Merge(std::span<const Ref<SplineContainer>> pieces, int mes
     if (object.ChildCount() > 0) object.Child(0)->SetActive(true);
 
     const Ref<SplineMesh> mesh = object.Get<SplineMesh>();
-    mesh->SetEnabled(true);
+    mesh->SetEnabled(false);
     mesh->count = meshCopies;
-    mesh->Rebuild();
+    mesh->SetEnabled(true);
     return road;
 }
 

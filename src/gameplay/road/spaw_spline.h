@@ -95,7 +95,7 @@ private:
     std::vector<Piece> lastToOneList_;
     Piece last_;
     Vec3 lineToDirection_{0};
-    bool isSwitchCarSpeed_ = false;  // The start piece stands.
+    bool isSwitchCarSpeed_ = false;  // Any further build is for another speed.
 };
 
 }  // namespace hm

@@ -62,6 +62,8 @@ public:
     void SpawnBall(double percent, const NoteData& row, int roadIndex);
     /// Places the finish flag there, and takes the previous one away.
     void SpawnBall(double percent, int roadIndex);
+    /// Adds to the pools what the chart needs beyond their first stock, so that nothing is made during the run.
+    void StockForChart();
     void SpawnPlayBGSoundCollider();
     void SpawnOverFlag(float overTime);
 

@@ -6,5 +6,7 @@ namespace hm::Art::Layer {
 
 inline constexpr int track = 8;
 inline constexpr int showroom = 9;
+/// The quad that shows the play camera's texture.
+inline constexpr int screenQuad = 11;
 
 }  // namespace hm::Art::Layer

@@ -25,5 +25,6 @@ inline constexpr float cardRadius = 36;
 inline constexpr float buttonHeight = 128;
 inline constexpr float topBarHeight = 150;
 inline constexpr float bottomBarHeight = 150;
+inline constexpr float bannerHeight = 110;  ///< Boards that show the banner keep their controls above it.
 
 }  // namespace hm::Theme

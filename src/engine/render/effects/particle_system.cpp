@@ -130,6 +130,7 @@ void ParticleSystem::Emit(int count) {
         if (main.worldSpace) {
             particle.position = Object().TransformPoint(particle.position);
             particle.velocity = glm::mat3(Object().LocalToWorld()) * particle.velocity;
+            particle.size *= std::abs(Object().WorldScale().x);
         }
         particles_.push_back(particle);
     }
@@ -141,7 +142,7 @@ float ParticleSystem::Draw(MinMax range) {
 
 std::vector<ParticleSystem::Look> ParticleSystem::Looks() const {
     const Mat4 placement = main.worldSpace ? Mat4(1) : Object().LocalToWorld();
-    const float scale = std::abs(Object().WorldScale().x);
+    const float scale = main.worldSpace ? 1 : std::abs(Object().WorldScale().x);
     std::vector<Look> looks;
     looks.reserve(particles_.size());
     for (const Particle& particle : particles_) {

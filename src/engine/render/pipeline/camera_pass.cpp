@@ -131,6 +131,8 @@ void CameraPass::UseMaterial(const Material& material, const Camera& camera, int
     program.Set("fogRange", fog ? Vec2(fog->start, 1 / std::max(fog->end - fog->start, 1e-3f)) : Vec2(0));
     program.Set("blending", Vec2(!opaque, blend != Blend::Additive));
     program.Set("backdrop", material.backdrop ? 1.0f : 0.0f);
+    const float sinkDepth = material.GetFloat("_SinkDepth");
+    program.Set("sinking", Vec2(sinkDepth > 0, eye.position.y - sinkDepth));
     program.Set("sheen", material.shader == Shader::Xray ? material.GetFloat("_Pow", 1) : material.GetFloat("_Gloss"));
     if (material.shader == Shader::Grid) {
         program.Set("lineColor", Vec3(ToVec4(material.GetColor("_LineColor"))));
