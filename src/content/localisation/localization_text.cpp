@@ -198,4 +198,8 @@ void LocalizationText::FormatArabicText() {
     leader.DisplayText(RestackRightToLeft(leader.DisplayedText(), formatedText_));
 }
 
+void GlobalFunc::SetLanguageKeyByGo(std::string key, const Ref<SceneObject>& object) {
+    if (const auto label = object->Get<LocalizationText>()) label->SetKey(std::move(key));
+}
+
 }  // namespace hm

@@ -78,4 +78,9 @@ private:
     float maxSize_ = 0;                // The group's limit; 0 for none.
 };
 
+namespace GlobalFunc {
+/// Gives the localised label on that object another key. An object without one is left alone.
+void SetLanguageKeyByGo(std::string key, const Ref<SceneObject>& object);
+}  // namespace GlobalFunc
+
 }  // namespace hm

@@ -1,0 +1,97 @@
+#include "screens/play/settings/game_setting.h"
+
+#include "content/audio/sound_effect_manager.h"
+#include "data/data_signals.h"
+#include "data/state/data_manager.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/cameras/switch_camera.h"
+#include "gameplay/player/player_controller.h"
+#include "screens/home/settings/settings.h"
+#include "screens/play/hud/gameplay_wnd.h"
+#include "screens/play/settings/game_setting_pages.h"
+
+namespace hm {
+namespace {
+
+void ApplyStoredCamera() {
+    if (const auto camera = SwitchCamera::Instance()) camera->SwitchCameraFunc(DataManager::PlayerCameraIndex());
+}
+
+}  // namespace
+
+void GameSetting::Start() {
+    trays.Connect(this, [this](int tray) {
+        SoundEffectManager::Instance()->PlaySoundEffect(SoundEffectType::click);
+        ShowPage(static_cast<Page>(tray));
+    });
+    DefaultBtn->onClick.Connect(this, &GameSetting::DefaultFunc);
+    ConfirmBtn->onClick.Connect(this, &GameSetting::ConfirmFunc);
+    for (const auto& button : {BackBtn, AlphaReturnBtn}) button->onClick.Connect(this, &GameSetting::BackFunc);
+    DataSignals::Instance().CameraIndexSet.Connect(this, [this](int index) { SwitchCameraPanel->SetSelectFrameActiveByIndex(index); });
+}
+
+void GameSetting::OpenOnSpeedPage() {
+    SetGameSettingPanelActive(true);
+    ShowPage(Page::CarSpeed);
+}
+
+void GameSetting::SetGameSettingPanelActive(bool active) {
+    GameplayWnd::Instance()->NeedHideAndShowGoActiveFunc(!active);
+    if (active) TempGameSpeedValue_.reset();
+    GameSettingPanel->SetActive(active);
+}
+
+void GameSetting::ShowPage(Page page) {
+    HideSettingSelectItem();
+    trays.Mark(static_cast<int>(page));
+    switch (page) {
+        case Page::CarSpeed:
+            GameSpeedPanel->SetGameCarSpeedData();
+            return GameSpeedPanel->Object().SetActive(true);
+        case Page::SwitchCamera:
+            CurrentCameraIndex = DataManager::PlayerCameraIndex();
+            SwitchCameraPanel->SetSelectFrameActiveByIndex(CurrentCameraIndex);
+            return SwitchCameraPanel->Object().SetActive(true);
+        case Page::Sensitivity:
+            GameSensitivityPanel->SetGameSentivityData(TempGameSpeedValue_.value_or(Settings::GameSentivity()));
+            return GameSensitivityPanel->Object().SetActive(true);
+    }
+}
+
+void GameSetting::HideSettingSelectItem() {
+    GameSpeedPanel->Object().SetActive(false);
+    SwitchCameraPanel->Object().SetActive(false);
+    GameSensitivityPanel->Object().SetActive(false);
+}
+
+void GameSetting::CloseCurrenSettingPage() {
+    SetGameSettingPanelActive(false);
+    HideSettingSelectItem();
+}
+
+void GameSetting::ApplySensitivity(float sensitivity) {
+    if (const auto player = PlayerController::Instance()) player->MoveRate = Settings::CalcGameSentivity(sensitivity);
+}
+
+void GameSetting::DefaultFunc() {
+    TempGameSpeedValue_ = Settings::GameSettingSentivity[1];
+    CurrentCameraIndex = 0;
+    ApplyStoredCamera();
+    ApplySensitivity(*TempGameSpeedValue_);
+    SwitchCameraPanel->SetSelectFrameActiveByIndex(CurrentCameraIndex);
+    GameSensitivityPanel->SetGameSentivityData(*TempGameSpeedValue_);
+}
+
+void GameSetting::ConfirmFunc() {
+    Settings::Instance()->SwitchCamera();
+    if (TempGameSpeedValue_) Settings::SetGameSentivity(*TempGameSpeedValue_);
+    SetGameSettingPanelActive(false);
+}
+
+void GameSetting::BackFunc() {
+    ApplyStoredCamera();
+    ApplySensitivity(Settings::GameSentivity());
+    SetGameSettingPanelActive(false);
+}
+
+}  // namespace hm
