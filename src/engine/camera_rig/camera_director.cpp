@@ -31,8 +31,13 @@ void CameraDirector::Place() {
 
     Object().SetLocalPosition(shown_.position);
     Object().SetLocalRotation(shown_.rotation);
-    Object().Get<Camera>()->fieldOfView = shown_.fieldOfView;
-    onPlaced.Emit();
+
+    Camera& camera = *Object().Get<Camera>();
+    camera.fieldOfView = shown_.fieldOfView;
+    if (camera.Aspect() < minAspect) {
+        const float halfHeight = std::tan(glm::radians(shown_.fieldOfView / 2)) * minAspect / camera.Aspect();
+        camera.fieldOfView = 2 * glm::degrees(std::atan(halfHeight));
+    }
 }
 
 CameraDirector::View CameraDirector::ViewOf(const VirtualCamera& camera) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/camera_rig/virtual_camera.h"
-#include "engine/core/signal.h"
 
 namespace hm {
 
@@ -10,9 +9,8 @@ namespace hm {
 class CameraDirector final : public Component {
 public:
     float blendSeconds = 0.5f;
-
-    /// Raised each frame once the camera stands where it will film from.
-    Signal<> onPlaced;
+    /// A picture narrower than this (width to height) shows more above and below, rather than less at the sides.
+    float minAspect = 0;
 
     void Awake() override;
 

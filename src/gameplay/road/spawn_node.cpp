@@ -10,9 +10,9 @@
 #include "engine/tween/tween.h"
 #include "framework/log/game_log.h"
 #include "framework/pools/gameobject_pool.h"
+#include "gameplay/flow/game_manager.h"
 #include "gameplay/items/note_item.h"
 #include "gameplay/player/player_controller.h"
-#include "gameplay/flow/game_manager.h"
 #include "gameplay/road/item_code.h"
 #include "gameplay/road/spaw_spline.h"
 #include "screens/play/hud/gameplay_wnd.h"
@@ -239,7 +239,8 @@ void SpawnNode::SpawnPlayBGSoundCollider() {
 
 void SpawnNode::SpawnOverFlag(float overTime) {
     if (!sf) {
-        Log::Error("检查报空问题sf");
+        Log::Error(
+            "检查报空问题currentNoteDataArray[currentNoteDataArray.Count - 1] SpawSpline.Instance.JumpDuringListsf");
         return;
     }
     CompleteTime = overTime;

@@ -83,19 +83,27 @@ void AddViews(SceneObject& rig, std::size_t index) {
     cameras.CMFever.push_back(AddView(fever, "CMFever", view));
 }
 
-/// Shows an effect for as long as the fever lasts.
-class FeverEffect final : public Component {
+/// On the play camera: shows the fever's streaks, which start from a ring around the far road whatever the lens.
+class FeverLines final : public Component {
 public:
-    Ref<SceneObject> effect;
+    /// The ring's radius, small enough to clear the road, and its share of the view's half height.
+    static constexpr float radius = 0.4f;
+    static constexpr float viewShare = 0.4f;
 
-    void LateUpdate() override { effect->SetActive(PlayerController::Instance()->isFever); }
+    Ref<SceneObject> lines;
+
+    void LateUpdate() override {
+        const float halfHeight = std::tan(glm::radians(Object().Get<Camera>()->fieldOfView / 2));
+        lines->SetLocalPosition(worldForward * (radius / (viewShare * halfHeight)));
+        lines->SetActive(PlayerController::Instance()->isFever);
+    }
 };
 
 void AddPlayCamera(SceneObject& rig, Art::Track track) {
     const Ref<SceneObject> object = rig.CreateChild("Main Camera");
     object->tag = "MainCamera";
     Art::DressPlayCamera(*object->Add<Camera>(), track);
-    object->Add<CameraDirector>();
+    object->Add<CameraDirector>()->minAspect = 9.0f / 16;  // Or a tall screen would cut the outer lanes off.
 
     const Ref<SceneObject> speedLines = object->CreateChild("SpeedLine");
     Art::BuildCameraSpeedLines(*speedLines);
@@ -103,10 +111,10 @@ void AddPlayCamera(SceneObject& rig, Art::Track track) {
 
     const Ref<SceneObject> feverLines = object->CreateChild("FeverLines");
     Art::BuildFeverSpeedLines(*feverLines);
-    feverLines->SetLocalPosition({0, 0, 7});
+    feverLines->SetLocalScale(Vec3(FeverLines::radius));
     feverLines->SetLocalEuler({0, 180, 0});
     feverLines->SetActive(false);
-    object->Add<FeverEffect>()->effect = feverLines;
+    object->Add<FeverLines>()->lines = feverLines;
 }
 
 /// A camera that sees nothing but a quad, which fills its view.

@@ -6,15 +6,13 @@
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/spline/spline_container.h"
+#include "scenes/theme/theme.h"
 
 namespace hm {
 namespace {
 
 constexpr float halfWidth = 0.85f;
 constexpr float paintHeight = 0.012f;
-constexpr Color gold = Color::FromHex(0xffc93c);
-constexpr Color cyan = Color::FromHex(0x19e6ff);
-constexpr Color violet = Color::FromHex(0x9a5cff);
 
 constexpr float chevronSpacing = 1.6f;
 constexpr int chevronCount = 7;
@@ -40,10 +38,13 @@ MeshPtr Lip() {
 }
 
 MeshPtr Gate() {
-    constexpr Vec3 corners[] = {{-1.5f, -0.5f, 0}, {-1.5f, 1.5f, 0}, {-0.9f, 2.1f, 0},
-                                {0.9f, 2.1f, 0},   {1.5f, 1.5f, 0},  {1.5f, -0.5f, 0}};
+    constexpr Vec3 half[] = {{halfWidth, -0.08f, 0}, {1.3f, -0.08f, 0}, {1.5f, 0.15f, 0},
+                             {1.5f, 1.5f, 0},        {0.9f, 2.1f, 0},   {0, 2.1f, 0}};
     MeshBuilder mesh;
-    for (std::size_t i = 1; i < std::size(corners); ++i) mesh.Beam(corners[i - 1], corners[i], 0.06f, Colors::white);
+    for (const Vec3 side : {Vec3(1), Vec3(-1, 1, 1)}) {
+        for (std::size_t i = 1; i < std::size(half); ++i)
+            mesh.Beam(half[i - 1] * side, half[i] * side, 0.06f, Colors::white);
+    }
     return mesh.Build();
 }
 
@@ -59,13 +60,14 @@ public:
         };
 
         const bool followsGap = road.Point(0).position.x > 0;
-        if (followsGap) put(lip_, 0, cyan);
+        if (followsGap) put(lip_, 0, Theme::cyan);
         for (float distance = gateClearance; distance < length - gateClearance; distance += gateSpacing) {
-            put(gate_, distance, violet);
-            put(gate_, distance + 6, violet);
+            put(gate_, distance, Theme::violet);
+            put(gate_, distance + 6, Theme::violet);
         }
-        for (int i = chevronCount; i > 0; --i) put(chevron_, length - static_cast<float>(i) * chevronSpacing, gold);
-        put(lip_, length, gold);
+        for (int i = chevronCount; i > 0; --i)
+            put(chevron_, length - static_cast<float>(i) * chevronSpacing, Theme::gold);
+        put(lip_, length, Theme::gold);
         Object().Get<MeshRenderer>()->mesh = mesh.Build("RoadDressing");
     }
 

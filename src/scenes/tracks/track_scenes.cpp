@@ -1,11 +1,9 @@
 #include "scenes/tracks/track_scenes.h"
 
-#include "data/constants/item_const_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/pools/gameobject_pool.h"
 #include "framework/pools/object_pool.h"
-#include "gameplay/effects/show_fireworks.h"
 #include "gameplay/flow/game_level.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/data_manager1.h"
@@ -61,6 +59,7 @@ void BuildTrackScene(Scene& scene, Art::Track track) {
 
     const Ref<PlayerController> player = BuildPlayer(scene);
     SceneObject& carrier = player->Object();
+    carrier.SetRotation(LookRotation(worldRight));  // As the road will be, when there is one.
     player->CameraTs = BuildCameraRig(carrier, track);
     const Ref<SceneObject> fireworks = carrier.CreateChild("Fireworks");
     AddFireworks(*fireworks, Art::BuildFireworks(*fireworks));
