@@ -2,10 +2,9 @@
 
 #include <array>
 
-namespace hm {
+#include "gameplay/road/road_plan.h"
 
-/// From the start of a run to the song's time 0.
-inline constexpr float leadInSeconds = 2;
+namespace hm {
 
 /// The lanes that a car at that lateral position is in. Their windows overlap between two lane centres.
 std::array<bool, 5> LanesAt(float x);

@@ -4,6 +4,7 @@
 #include "framework/widgets/screen_fitting.h"
 #include "framework/widgets/ui_click_mask.h"
 #include "scenes/home/notices.h"
+#include "scenes/tracks/effect_camera.h"
 
 namespace hm {
 namespace {
@@ -14,6 +15,7 @@ HomeScene BuildCanvas(Scene& scene) {
     const auto windows = canvas->Add<WindowManager>();
     windows->canvasScaler = canvas->Add<CanvasScaler>();
     windows->canvasScaler->expand = true;
+    windows->pointEffectCamera = BuildEffectCamera(scene);
 
     const Node backgrounds = Kit::Box(canvas, "Backgrounds");
     const Node safe = Kit::Box(canvas, "SafeArea");
