@@ -5,6 +5,16 @@
 #include "framework/widgets/ui_click_mask.h"
 #include "scenes/home/notices.h"
 #include "scenes/tracks/effect_camera.h"
+#include "scenes/cars/car_templates.h"
+#include "scenes/home/managers.h"
+#include "scenes/home/sprites.h"
+#include "scenes/home/frame.h"
+#include "scenes/home/song_boards.h"
+#include "scenes/pages/pages.h"
+#include "scenes/play/play_board.h"
+#include "scenes/run/run_boards.h"
+#include "scenes/popups/popups.h"
+#include "scenes/ads/house_ads.h"
 
 namespace hm {
 namespace {
@@ -44,15 +54,28 @@ Node WithBoard(Node board, const Ref<GuiRectAnim>& part) {
 void BuildHomeScene(Scene& scene) {
     HomeScene home = BuildCanvas(scene);
 
-    // Managers.
+    RegisterCarTemplates();
+BuildManagers(home);
+BuildSprites(scene);
+const Stages stages = BuildStages(home);
+BuildBars(home, stages);
 
     // Boards, from the back to the front: the home pages.
+BuildHomeBoard(home);
+BuildSearchBoard(home);
+BuildGarage(home);
+BuildSettingsBoards(home);
+BuildSmallBoards(home);
 
     // The boards of a run.
+BuildPlayBoard(home);
+BuildPauseBoards(home);
+BuildResultBoard(home, stages);
+BuildLoadingBoard(home);
 
-    // Bars and popups.
-
-    BuildNotices(home);
+    BuildPopups(home);
+BuildNotices(home);
+BuildAds(scene);
 }
 
 }  // namespace hm

@@ -10,6 +10,7 @@
 #include "gameplay/flow/board_effects.h"
 #include "gameplay/flow/game_manager.h"
 #include "scenes/home/home_scene.h"
+#include "services/notifications/mobile_notification_manager.h"
 
 namespace hm {
 namespace {
@@ -34,7 +35,9 @@ void BuildManagers(HomeScene& home) {
     for (const char* file : soundFiles) sound->sounds.push_back({file});
     home.scene.Create("SoundEffectManager")->Add<SoundEffectManager>();
 
-    const auto game = home.scene.Create("GameManager")->Add<GameManager>();
+    home.scene.Create("MobileNotificationManager")->Add<MobileNotificationManager>();
+
+const auto game = home.scene.Create("GameManager")->Add<GameManager>();
     game->isAutoDrive = false;
     game->currentSongId = ItemConstData::DefaultSongId;
 }

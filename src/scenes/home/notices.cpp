@@ -5,6 +5,7 @@
 #include "framework/notices/toast_wnd.h"
 #include "framework/notices/waiting_wnd.h"
 #include "scenes/home/home_scene.h"
+#include "screens/common/storage_notice.h"
 
 namespace hm {
 namespace {
@@ -44,6 +45,7 @@ void BuildToast(HomeScene& home) {
     const auto wnd = toast->Add<ToastWnd>();
     wnd->toastBg = toast->Add<CanvasGroup>();
     wnd->toastBg->alpha = 0;
+toast->Add<StorageNotice>();
     wnd->toastContent = Kit::Value(toast, "toastContent", At::Fill(40, 8, 40, 8), "", Texts::body.In(Theme::ink));
 }
 

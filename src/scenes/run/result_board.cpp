@@ -6,16 +6,15 @@
 #include "screens/play/result/display_jie_suan_car.h"
 #include "screens/play/result/game_over_next_song.h"
 #include "screens/play/result/game_over_wnd.h"
+#include "scenes/home/frame.h"
+#include "scenes/home/song_cells.h"
+#include "engine/ui/layout/layout_group.h"
+#include "gameplay/effects/particle_helpers.h"
 
 namespace hm {
 namespace {
 
 constexpr float side = Theme::margin;
-
-/// Lets a crown land as it appears.
-AnimationClip Landing() {
-    return {0.3f, false, [](SceneObject& crown, float t) { crown.SetLocalScale(Vec3(Lerp(2.0f, 1.0f, 1 - (1 - t) * (1 - t)))); }};
-}
 
 void BuildCrowns(GameOverWnd& wnd, Node page) {
     for (const At& place : {At::Top(310, {160, 160}, -195), At::Top(255, {210, 210}), At::Top(310, {160, 160}, 195)}) {
@@ -23,7 +22,7 @@ void BuildCrowns(GameOverWnd& wnd, Node page) {
         const Node crown = Kit::Box(socket, "Crown");
         Kit::Icon(crown, "glow", At::Fill(-60), "glow", Theme::gold.WithAlpha(0.5f));
         Kit::Icon(crown, "gold", At::Fill(), "crown", Theme::gold);
-        crown->Add<Landing>();
+        Kit::PopsIn(crown, 2);
         wnd.Crowns.push_back(crown);
     }
     wnd.SaHuaParticle = Art::BuildConfetti(*Kit::Box(page, "SaHuaParticle", At::Top(460, {0, 0})));
@@ -48,7 +47,7 @@ void BuildScore(GameOverWnd& wnd, Node page) {
     wnd.bestImage = Node(Kit::Label(best, "bestImage", word, "result_new_best", Texts::body.Sized(36).In(Theme::magenta)));
 
     wnd.hardFlag = Kit::Box(page, "hardFlag", At::TopRight({side + 10, 50}, {60, 50}));
-    for (int level = 1; level <= 3; ++level) wnd.HardLevel.push_back(DIFFICULTY(wnd.hardFlag, level));
+    for (int level = 1; level <= 3; ++level) wnd.HardLevel.push_back(BuildDifficulty(wnd.hardFlag, level));
 }
 
 void BuildFigures(GameOverWnd& wnd, Node page) {
@@ -76,7 +75,7 @@ MileagePanel BuildMileagePanel(Node card, std::string name) {
             Kit::Value(root, "distance", At::TopRight({0, 30}, {300, 56}), "", Texts::body.Sized(34).Right())};
 }
 
-void BuildMileage(GameOverWnd& wnd, Node page) {
+void BuildMileage(GameOverWnd& wnd, Node page, const TexturePtr& texture) {
     const Node card = Kit::Panel(page, "mileage", At::TopBand(878, 184, side));
     const MileagePanel plain = BuildMileagePanel(card, "MileageGo");
     wnd.MileageGo = plain.root;
@@ -95,7 +94,7 @@ void BuildMileage(GameOverWnd& wnd, Node page) {
     wnd.MileSliderCarReward = forCar.bar;
     wnd.MileageTextCarReward = forCar.text;
     wnd.NextCarRewardImg = Kit::Box(card, "NextCarRewardImg", At::Right(0, {280, 280}));
-    wnd.NextCarRewardImg->Add<RawImage>()->texture = RESULT_TEXTURE;
+    wnd.NextCarRewardImg->Add<RawImage>()->texture = texture;
 }
 
 void BuildNextSongButton(Node page, const At& place) {
@@ -123,19 +122,19 @@ void BuildButtons(Node page) {
 
 }  // namespace
 
-void BuildResultBoard(HomeScene& home) {
+void BuildResultBoard(HomeScene& home, const Stages& stages) {
     const auto wnd = home.AddBoard<GameOverWnd>("GameOverWnd");
-    wnd->Object().Add<DisplayJieSuanCar>()->CarPos = RESULT_CAR_PARENT;
+    wnd->Object().Add<DisplayJieSuanCar>()->CarPos = stages.resultCarParent;
 
     const Node page = WithBoard(wnd, Kit::Appear(Kit::Box(wnd, "page")));
     BuildScore(*wnd, page);
     BuildFigures(*wnd, page);
-    BuildMileage(*wnd, page);
+    BuildMileage(*wnd, page, stages.resultTexture);
     BuildButtons(page);
 
     const Node heading = Kit::Label(page, "heading", At::TopBand(1256, 70, side + 70), "result_more_songs", Texts::body.Left());
     wnd->MoreHotSongsGo = Node(Kit::Icon(heading, "MoreHotSongsGo", At::Left(-62, {48, 48}), "bolt", Theme::gold));
-    wnd->uimainlist = SONG_LIST(page, "uimainlist", At::Fill(0, 1330, 0, Theme::bannerHeight));
+    wnd->uimainlist = BuildSongList(page, "uimainlist", At::Fill(0, 1330, 0, Theme::bannerHeight), Pos::GAMEOVER);
 }
 
 }  // namespace hm

@@ -76,6 +76,8 @@ Ref<Image> Panel(Node parent, std::string name, const At& at, float radius = The
 Ref<Image> Dimmer(Node parent, std::string name = "dimmer", float opacity = 0.82f);
 /// An icon of assets/icons, or "disc", "ring" or "glow".
 Ref<Image> Icon(Node parent, std::string name, const At& at, std::string_view icon, Color color = Theme::text);
+/// A large icon in a glow of its colour.
+Node Emblem(Node parent, const At& at, std::string_view icon, Color color);
 /// A picture in its own colours and proportions, such as a car's head.
 Ref<Image> Photo(Node parent, std::string name, const At& at, SpritePtr sprite = {});
 
@@ -101,6 +103,17 @@ Ref<Button> IconButton(Node parent, std::string name, const At& at, std::string_
                        ButtonLook look = ButtonLook::Secondary);
 /// An invisible button, to put widgets in or to lay over them.
 Ref<Button> TapArea(Node parent, std::string name, const At& at = At::Fill());
+/// The words of a pill or a tab.
+Ref<Text> TextOf(Node control);
+/// Takes the button out of a pill, which leaves its look.
+Node Face(const Ref<Button>& pill);
+
+struct Tab {
+    Ref<Button> button;
+    Node mark;  ///< The line under the chosen tab.
+};
+Tab MakeTab(Node parent, std::string name, const At& at, std::string key);
+
 /// Has a tap on the button send that message to the game flow.
 Ref<Button> Sends(Ref<Button> button, GameMessageType message);
 
@@ -122,6 +135,11 @@ Node Spinner(Node parent, std::string name, const At& at);
 Ref<GuiRectAnim> Slide(Node node, GuiRectAnim::AnimDirection from);
 /// Makes a node appear and vanish in place.
 Ref<GuiRectAnim> Appear(Node node);
+
+/// Poses a node over and over, by the share of those seconds that has passed.
+void Loop(Node node, float seconds, std::function<void(SceneObject&, float)> pose);
+/// Lets a node grow or shrink into place from that scale whenever it is activated.
+void PopsIn(Node node, float fromScale);
 
 /// The head of a full-screen page: a round back button named "back" and the title. Returns the button.
 Ref<Button> PageHeader(Node page, std::string titleKey);

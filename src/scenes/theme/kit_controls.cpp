@@ -77,6 +77,23 @@ Ref<Button> Kit::TapArea(Node parent, std::string name, const At& at) {
     return area->Add<Button>();
 }
 
+Ref<Text> Kit::TextOf(Node control) {
+    return control->Find("Text")->Get<Text>();
+}
+
+Node Kit::Face(const Ref<Button>& pill) {
+    const Node face = pill;
+    face->Get<Graphic>()->raycastTarget = false;
+    DestroyImmediate(Ref<Component>(pill));
+    return face;
+}
+
+Kit::Tab Kit::MakeTab(Node parent, std::string name, const At& at, std::string key) {
+    const auto button = TapArea(parent, std::move(name), at);
+    Label(button, "Text", At::Fill(24, 8, 24, 18), std::move(key), Texts::body.Sized(42));
+    return {button, Rounded(button, "mark", At::BottomBand(8, 8, 60), Theme::cyan, 4)};
+}
+
 Ref<Button> Kit::Sends(Ref<Button> button, GameMessageType message) {
     button->Object().Add<EventMessageDispatcher>()->messageType = message;
     return button;

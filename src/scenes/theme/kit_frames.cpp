@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 #include "scenes/theme/kit.h"
+#include "engine/tween/animator.h"
 
 namespace hm {
 namespace {
@@ -8,9 +9,12 @@ constexpr float slideSpeed = 4;
 
 /// Lets a card spring up each time it appears.
 class PopIn final : public Component {
+public:
+ float fromScale = 1;
+
     void OnEnable() override {
         Tweens::KillAll(Object());
-        Object().SetLocalScale(Vec3(0.88f));
+        Object().SetLocalScale(Vec3(fromScale));
         Tweens::Scale(Object(), 1.0f, 0.22f).SetEase(Ease::OutBack).SetRealTime();
     }
 };
@@ -30,6 +34,16 @@ Ref<GuiRectAnim> Kit::Appear(Node node) {
     return Slide(node, GuiRectAnim::AnimDirection::custom);
 }
 
+void Kit::Loop(Node node, float seconds, std::function<void(SceneObject&, float)> pose) {
+    const auto animator = node->Add<Animator>();
+    animator->restingClip = "loop";
+    animator->clips["loop"] = {seconds, true, std::move(pose)};
+}
+
+void Kit::PopsIn(Node node, float fromScale) {
+    node->Add<PopIn>()->fromScale = fromScale;
+}
+
 Ref<Button> Kit::PageHeader(Node page, std::string titleKey) {
     Label(page, "title", At::TopBand(30, 110, 170), std::move(titleKey), Texts::title);
     return IconButton(page, "back", At::TopLeft({Theme::margin, 33}, {104, 104}), "left");
@@ -39,7 +53,7 @@ Kit::Dialog Kit::MakeDialog(Node parent, std::string name, Vec2 size, std::strin
     Dialog dialog{.root = Box(parent, std::move(name))};
     Dimmer(dialog.root);
     dialog.card = Panel(dialog.root, "card", At::Centre(size), 52);
-    dialog.card->Add<PopIn>();
+    PopsIn(dialog.card, 0.88f);
     dialog.title = Label(dialog.card, "title", At::TopBand(36, 96, 130), std::move(titleKey), Texts::title.Sized(58));
     if (!closeName.empty()) {
         dialog.close = IconButton(dialog.card, std::move(closeName), At::TopRight({30, 38}, {92, 92}), "close");

@@ -73,6 +73,13 @@ Ref<Image> Kit::Icon(Node parent, std::string name, const At& at, std::string_vi
     return image;
 }
 
+Node Kit::Emblem(Node parent, const At& at, std::string_view icon, Color color) {
+    const Node emblem = Box(parent, "emblem", at);
+    Icon(emblem, "glow", At::Fill(-at.sizeDelta.y * 0.4f), "glow", color.WithAlpha(0.45f));
+    Icon(emblem, "Icon", At::Fill(), icon, color);
+    return emblem;
+}
+
 Ref<Image> Kit::Photo(Node parent, std::string name, const At& at, SpritePtr sprite) {
     const auto image = Plain(parent, std::move(name), at, Colors::white);
     image->sprite = std::move(sprite);

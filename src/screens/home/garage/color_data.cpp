@@ -74,6 +74,10 @@ void ColorData::Choose(int colorId) const {
     PlainStore().SetInt(ChoiceKey(carId), colorId);
 }
 
+void ColorData::Unlock(int index) const {
+    PlainStore().SetInt(FlagKey(carId, index), 1);
+}
+
 bool ColorData::AdvanceUnlock(int index) const {
     const std::string& lock = ColorLockType.at(index);
     if (lock != diamondLock && lock != adLock) return false;
@@ -81,7 +85,7 @@ bool ColorData::AdvanceUnlock(int index) const {
         PlainStore().SetInt(CountKey(carId, index), WatchedAds(index) + 1);
         if (WatchedAds(index) < PriceOf(index)) return false;
     }
-    PlainStore().SetInt(FlagKey(carId, index), 1);
+    Unlock(index);
     Choose(IdAt(index));
     return true;
 }

@@ -30,6 +30,7 @@ struct ColorData {
     /// The stored choice, or else the last free colour, or else 0.
     int ChosenId() const;
     void Choose(int colorId) const;
+    void Unlock(int index) const;
 
     /// The one unlock rule for colours, after a payment or a watched advertisement: a diamond colour unlocks, and an
     /// advertisement colour counts and unlocks once it has enough. True when it has unlocked, and so been chosen.

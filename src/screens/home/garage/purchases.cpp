@@ -28,9 +28,7 @@ bool Pay(int price, int situation, const std::string& item) {
 
 }  // namespace
 
-std::string CurrentPageName() {
-    return AnalyticDataHelper::GetPageName(WindowManager::Instance()->currentBoard);
-}
+
 
 bool PayForCar(const CarPtr& car, const Ref<IAdRewarded>& receiver) {
     if (IsAvailable(*car)) return false;

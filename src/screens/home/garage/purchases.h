@@ -26,7 +26,6 @@ void ReportColorAdWatched(const ColorData& colors, int index);
 /// Applies the unlock rule and, if the car has unlocked, makes it the car in use. True in that case.
 bool CompleteCarPurchase(const CarData& car);
 
-/// The page that analytics name for the current board.
-std::string CurrentPageName();
+
 
 }  // namespace hm

@@ -104,6 +104,7 @@ void PopWnd::SetUnlockFreeColorActive(int carid, bool active) {
     UnlockFreeColorCarHead->sprite = SpriteManager::GetSprite(car->Model + "_" + colors.Color[index]);
     UnlockFreeColorCarName->SetText(car->Name);
     colors.Unlock(index);
+ car->SetIsUnLock(1);  // There is no other way to this car.
     Log::Error("{}", ItemConstData::GetColorName(*gift));
     UnlockFreeColorGo->SetActive(active);
 
