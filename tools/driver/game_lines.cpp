@@ -7,9 +7,12 @@
 #include "data/state/data_manager.h"
 #include "driver/driver.h"
 #include "driver/lines.h"
+#include "driver/run_figures.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/boards/window_manager.h"
 #include "gameplay/flow/game_manager.h"
+#include "screens/home/showroom/display_car_manager.h"
+#include "services/analytics/analytic_helper.h"
 
 namespace hm {
 namespace {
@@ -45,11 +48,19 @@ void WaitForBoard(Player& player, Arguments& arguments) {
     }
 }
 
+void EnterSong(int songId) {
+    GameManager& flow = Flow();
+    const SongPtr song = GameManager::GetSongIdData(songId);
+    if (!song) throw LineError("there is no such song");
+    flow.EnterGame(song, Event_Type::btn_main_play);
+}
+
 }  // namespace
 
 void AddGameLines(Driver& driver, Player& player) {
     driver.AddCommand("wait-board", [&](Arguments& arguments) { WaitForBoard(player, arguments); });
     driver.AddCommand("autodrive", [](Arguments& arguments) { Flow().isAutoDrive = arguments.Switch(); });
+    driver.AddCommand("enter", [](Arguments& arguments) { EnterSong(arguments.Integer()); });
     driver.AddCommand("analyse", [&](Arguments& arguments) {
         driver.Print(nlohmann::json::parse(AnalyseFile(arguments.Rest()).ToJson()));
     });
@@ -57,6 +68,13 @@ void AddGameLines(Driver& driver, Player& player) {
     driver.AddField("board", [] { return ToString(CurrentBoard()); });
     driver.AddField("playing", FieldOf(GameManager::Existing, &GameManager::IsPlaying));
     driver.AddField("song", FieldOf(GameManager::Existing, &GameManager::currentSongId));
+    driver.AddField("car", FieldOf(DisplayCarManager::Instance, &DisplayCarManager::currentSelectCarId));
+    driver.AddField("timer", [] { return LastRun().timer; });
+    driver.AddField("score", [] { return LastRun().score; });
+    driver.AddField("combo", [] { return LastRun().combo; });
+    driver.AddField("hits", [] { return LastRun().hits; });
+    driver.AddField("notes", [] { return LastRun().notes; });
+    driver.AddField("crowns", [] { return LastRun().crowns; });
     driver.AddField("diamonds", FieldOf(DiamondsManager::Instance, &DiamondsManager::Diamonds));
     driver.AddField("trophies", FieldOf(DiamondsManager::Instance, &DiamondsManager::Trophy));
     driver.AddField("mileage", DataManager::Mileage);

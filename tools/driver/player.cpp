@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "driver/arguments.h"
+#include "driver/run_figures.h"
 #include "engine/core/logbook.h"
 #include "engine/core/screen.h"
 #include "engine/core/thread_pool.h"
@@ -58,6 +59,7 @@ void Player::Step() {
     const double seconds = FrameSeconds();
     elapsedSeconds_ += seconds;
     if (!App().QuitRequested()) game_->Advance(seconds);
+    NoteRunFigures();
     ThrowIfCallbackThrew();
 }
 

@@ -77,7 +77,8 @@ void PlayerController::Update() {
 void PlayerController::KeepInStepWithMusic() {
     const auto sounds = DataManager1::Instance();
     if (!sounds || timer < leadInSeconds) return;
-    if (const auto song = sounds->GetCurrentAudioClip()) Time::SetScale(SyncTimeScale(timer - leadInSeconds - changeTime - song->Time()));
+    if (const auto song = sounds->GetCurrentAudioClip())
+        Time::SetScale(SyncTimeScale(timer - leadInSeconds - changeTime - song->Time()));
 }
 
 // The arrows move the whole follower, and not the lane that is judged.
@@ -104,6 +105,8 @@ void PlayerController::StopGame() {
 void PlayerController::ContinueGame() {
     GameManager::Instance()->IsPlaying = true;
     sf->follow = true;
+    // The clock and the follower step at different points of a frame, so each stop would part them a little further.
+    if (sf->Enabled()) sf->SetDistance((timer - roadStartTime_) * sf->followSpeed);
     if (CarScript->pinkPs) CarScript->pinkPs->Play();
     DataManager1::Instance()->ContinueGameBGSound();
 

@@ -169,6 +169,7 @@ private:
     bool isMaxBoundary_ = false;
     Tween shakeTween_;
     Coroutine flight_;
+    float roadStartTime_ = 0;  // On the run's clock, when the car came onto its present road.
 };
 
 }  // namespace hm

@@ -20,7 +20,9 @@ constexpr Vec3 alongTheRoad{0, 90, 0};
 constexpr float hopPitchDegrees = 20;
 
 void SwingCamera(float degrees) {
-    CameraNew::Instance()->CMFoloowTransform.at(DataManager::PlayerCameraIndex())->SetLocalRotation(AngleAxis(degrees, worldRight));
+    CameraNew::Instance()
+        ->CMFoloowTransform.at(DataManager::PlayerCameraIndex())
+        ->SetLocalRotation(AngleAxis(degrees, worldRight));
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ Task PlayerController::jumpIEn() {
     const Quat heading = Object().Rotation();
 
     ShowBoost(true);
-    if (!isFever) SmallJumpAnimation(CarScript->carAnimator, duration);
+    SmallJumpAnimation(CarScript->carAnimator, duration);  // In fever too.
     for (float flown = timer - takeOff; flown < duration; flown = timer - takeOff) {
         Object().SetPosition(MathParabola::Parabola(from, to, jumpHeight, flown / duration));
         Object().SetRotation(Slerp(heading, FromEuler(alongTheRoad), 2 * flown / duration - 1));
@@ -48,9 +50,10 @@ Task PlayerController::jumpIEn() {
     SwingCamera(0);
     ShowBoost(false);
     FluctuateFunc(landingY, landingDurTime, landingNumber, landingRecessionRange);
+    roadStartTime_ = takeOff + duration;
     // The follower takes this frame's step yet, which is part of the time since the landing.
     sf->spline = next;
-    sf->excessLength = std::max(0.0f, timer - takeOff - duration - Time::Delta()) * sf->followSpeed;
+    sf->excessLength = std::max(0.0f, timer - roadStartTime_ - Time::Delta()) * sf->followSpeed;
     sf->ResetOnlyPercent();
     sf->SetEnabled(true);
 }

@@ -16,7 +16,8 @@ constexpr int shieldSituation = 5;
 constexpr int shieldsPerAd = 2;
 
 void ReportUnlock(bool succeeded) {
-    AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType::ADV, false, succeeded, shieldSituation, nullptr, "", CurrentPageName());
+    AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType::ADV, false, succeeded, shieldSituation, nullptr, "",
+                                              CurrentPageName());
 }
 
 }  // namespace
@@ -34,9 +35,10 @@ void Shield::Init() {
 
 void Shield::AdsFunc() {
     AnalyticDataHelper::SetButtonClick("202", CurrentPageName());
+    AnnounceAd({"prepare", shieldSituation, AdAnalticData::rewarded});
     AnalyticHelper::FireEvent(Event_Type::click_item_btn);
     ReportUnlock(false);
-    RequestRewardAd("prepare", shieldSituation, AdType::Shield, this);
+    GlobalFunc::ShowRewardAd(AdType::Shield, this, true);
 }
 
 void Shield::PopGetShieldPanel() {

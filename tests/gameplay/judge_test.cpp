@@ -1,0 +1,141 @@
+// Steering and judging, on small charts.
+
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/items/note_item.h"
+#include "gameplay/player/run_rules.h"
+#include "gameplay/road/item_code.h"
+#include "gameplay/road/spawn_node.h"
+#include "played_game.h"
+
+namespace hm {
+namespace {
+
+using ItemCode::note;
+using ItemCode::obstacle;
+
+TEST(LaneWindows, OverlapBetweenLaneCentres) {
+    const struct {
+        float x;
+        std::array<bool, 5> lanes;
+    } cases[] = {
+        {0, {0, 0, 1, 0, 0}},    {-0.45f, {1, 1, 0, 0, 0}}, {-0.4f, {0, 1, 0, 0, 0}},  {0.4f, {0, 0, 0, 1, 0}},
+        {0.2f, {0, 0, 1, 1, 0}}, {0.65f, {0, 0, 0, 0, 1}},  {-0.65f, {1, 0, 0, 0, 0}},
+    };
+    for (const auto& [x, lanes] : cases) EXPECT_EQ(LanesAt(x), lanes) << "x = " << x;
+}
+
+TEST(MusicSync, HurriesTheMoreTheFurtherTheRunIsBehind) {
+    const std::pair<float, float> cases[] = {{0.06f, 0.9f}, {0.05f, 1},    {-0.05f, 1},  {-0.06f, 1.1f},
+                                             {-0.2f, 1.2f}, {-0.5f, 1.2f}, {-0.6f, 1.3f}};
+    for (const auto& [ahead, scale] : cases) EXPECT_EQ(SyncTimeScale(ahead), scale) << ahead;
+}
+
+class Judge : public testing::Test {
+protected:
+    void WaitForRow(int index) {
+        game.WaitFor("a row", [&] { return game.Run().loadedIndex >= index; });
+    }
+    float CarX() const { return game.Run().car->LocalPosition().x; }
+
+    PlayedGame game;
+};
+
+TEST_F(Judge, ComboRaisesTheScoreAndFiftyHitsBringSevenSecondsOfFever) {
+    std::vector<NoteData> rows;
+    for (int i = 0; i < 50; ++i) rows.push_back({.StartTime = 50 * i, .Line3 = note});
+    rows.push_back({.StartTime = 3000, .Line1 = note, .Line5 = note});
+    game.BeginChart(rows);
+    const PlayerController& run = game.Run();
+
+    WaitForRow(48);
+    EXPECT_FALSE(run.isFever);
+    WaitForRow(49);
+    EXPECT_TRUE(run.isFever);
+    EXPECT_EQ(run.score, (8 + 46) * 20 / 2 + 46 * 30);
+    const float feverStart = run.timer;
+
+    WaitForRow(50);
+    EXPECT_EQ(run.currentCombe, 0);
+    game.WaitFor("the fever to end", [&] { return !run.isFever; });
+    EXPECT_NEAR(run.timer - feverStart, 7, 0.05);
+}
+
+TEST_F(Judge, AShieldKeepsTheComboAndWithoutOneTheCarCrashes) {
+    game.BeginChart({{.StartTime = 0, .Line3 = note},
+                     {.StartTime = 200, .Line3 = ItemCode::cup},
+                     {.StartTime = 400, .Line3 = ItemCode::coin},
+                     {.StartTime = 600, .Line3 = obstacle},
+                     {.StartTime = 800, .Line2 = obstacle, .Line4 = obstacle},
+                     {.StartTime = 1000, .Line3 = obstacle}});
+    PlayerController& run = game.Run();
+    run.ShieldNumber = 1;
+
+    WaitForRow(4);
+    EXPECT_TRUE(game.IsPlaying());
+    EXPECT_EQ(run.ShieldNumber, 0);
+    EXPECT_EQ(run.currentCombe, 1);
+    EXPECT_EQ(run.GoldNumber, 1);
+    EXPECT_EQ(run.score, 108);
+
+    WaitForRow(5);
+    const Vec3 wreck = run.Object().Position();
+    GameManager::Instance()->OnClickSetPause();  // Too late: the revive board is on its way.
+    game.WaitForBoard(WndName::gameRevive, 1);
+    EXPECT_EQ(run.Object().Position(), wreck);
+    EXPECT_EQ(run.currentCombe, 0);
+    EXPECT_EQ(run.score, 8);
+}
+
+TEST_F(Judge, AHitClearsThePassedNotesOffTheRoadAndLeavesThoseToCome) {
+    game.BeginChart(
+        {{.StartTime = 0, .Line1 = note}, {.StartTime = 300, .Line3 = note}, {.StartTime = 600, .Line3 = note}});
+    const auto onTheRoad = [] {
+        std::vector<float> times;
+        for (const auto& item : SpawnNode::Instance()->noteContent->GetAllInChildren<NoteItem>()) {
+            if (item->Object().Name() == "1101" && item->Object().Position().y < 50) times.push_back(item->startTime);
+        }
+        return times;
+    };
+    WaitForRow(0);
+    EXPECT_THAT(onTheRoad(), testing::UnorderedElementsAre(0, 300, 600));
+    WaitForRow(1);
+    EXPECT_THAT(onTheRoad(), testing::ElementsAre(600));
+}
+
+TEST_F(Judge, SmallJumpsInQuickSuccessionHopOnce) {
+    game.BeginChart({{.StartTime = 0, .During = 1000, .Line3 = ItemCode::smallJump},
+                     {.StartTime = 400, .During = 1000, .Line3 = ItemCode::smallJump}});
+    const PlayerController& run = game.Run();
+    WaitForRow(0);
+    game.player.Wait(0.5);
+    EXPECT_NEAR(run.car->LocalPosition().y, 0.6, 0.02);
+    game.player.Wait(0.7);
+    EXPECT_EQ(run.car->LocalPosition().y, 0);
+    EXPECT_EQ(run.cartype, PlayerController::CarType::normal);
+    EXPECT_TRUE(run.isSmallJump);
+}
+
+TEST_F(Judge, ADragSteersFromWhereTheCarIsAndStopsAtTheEdge) {
+    game.BeginChart({{.StartTime = 0, .Line4 = note}});
+    const float lanePixels = 0.325f * 540 / game.Run().MoveRate;
+
+    game.player.Drag({100, 700}, {100 + lanePixels, 700}, 0.2);
+    EXPECT_NEAR(CarX(), 0.325, 0.001);
+    WaitForRow(0);
+    EXPECT_EQ(game.Run().getNodeCount, 1);
+
+    // What goes beyond the edge is forgotten, so the way back starts at once.
+    game.player.Press({20, 700});
+    game.player.Move({520, 700});
+    EXPECT_EQ(CarX(), 0.65f);
+    game.player.Move({520 - lanePixels, 700});
+    EXPECT_NEAR(CarX(), 0.325, 0.001);
+
+    // A pointer that has moved during a pause does not throw the car across the road.
+    game.PauseAndResume([] { Global<Input>().QueueMove({30, 100}); });
+    game.player.Wait(0.1);
+    EXPECT_NEAR(CarX(), 0.325, 0.001);
+}
+
+}  // namespace
+}  // namespace hm
