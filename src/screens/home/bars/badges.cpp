@@ -4,6 +4,8 @@
 #include "engine/format/number_text.h"
 #include "engine/format/strings.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 
 namespace hm {
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/message_bus.h"
 #include "engine/format/number_text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/flow/game_manager.h"
 
 namespace hm {
@@ -28,10 +30,19 @@ void UIResourceItem::Awake() {
     MessageBus::Listen(this, EMessageType::UpdateResource, "UI", [this](const Message&) { UpdateValueChange(); });
 }
 
+void UIResourceItem::AddValueChangeListener(Ref<const Tracked> owner, std::function<void(const Message&)> listener) {
+    MessageBus::Listen(std::move(owner), EMessageType::ResourceChanged, "UI", std::move(listener));
+}
+
+void UIResourceItem::RemoveValueChangeListener(const Ref<const Tracked>& owner) {
+    MessageBus::StopListening(owner, EMessageType::ResourceChanged, "UI");
+}
+
 void UIResourceItem::UpdateValueChange() {
     const int shown = std::exchange(curValue_, type == ECostType::Gem ? DiamondsManager::Instance()->Diamonds() : 0);
     value->SetText(CounterText(curValue_));
-    if (shown > 0 && shown != curValue_) GlobalFunc::SendMessage(this, "UI", EMessageType::ResourceChanged, Ref<UIResourceItem>(this));
+    if (shown > 0 && shown != curValue_)
+        GlobalFunc::SendMessage(this, "UI", EMessageType::ResourceChanged, Ref<UIResourceItem>(this));
 }
 
 void UIResourceItem::OnAddClick() {

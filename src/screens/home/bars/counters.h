@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/currency/diamonds_manager.h"
+#include "engine/core/message_bus.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "framework/messages/message_types.h"
@@ -26,6 +27,10 @@ public:
 
     int CurValue() const { return curValue_; }
     void SetVisible(bool visible) { Object().SetActive(visible); }
+
+    /// The listener hears of every change of a counter that showed more than 0.
+    static void AddValueChangeListener(Ref<const Tracked> owner, std::function<void(const Message&)> listener);
+    static void RemoveValueChangeListener(const Ref<const Tracked>& owner);
 
     void Awake() override;
     void Start() override { UpdateValueChange(); }

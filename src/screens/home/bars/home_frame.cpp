@@ -5,6 +5,7 @@
 
 #include "framework/boards/window_manager.h"
 #include "gameplay/cameras/camera_manager.h"
+#include "screens/home/bars/bottom.h"
 
 namespace hm {
 

@@ -5,7 +5,6 @@
 
 #include "data/songs/diy_data.h"
 #include "data/songs/song_level_data.h"
-#include "screens/home/showroom/ui_song_player.h"
 
 namespace hm {
 

@@ -2,10 +2,16 @@
 
 #include <variant>
 
+#include "analysis/import/custom_song_loader.h"
+#include "analysis/import/music_scan.h"
 #include "analysis/songs/diy_sound_data_manager.h"
 #include "data/songs/diy_data.h"
 #include "data/songs/song_data_manager.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/flow/game_manager.h"
+#include "screens/home/lists/list_widgets.h"
 #include "services/ads/ad_request.h"
 #include "services/analytics/analytic_helper.h"
 #include "services/analytics/event_names.h"
@@ -49,7 +55,8 @@ void UISongDIY::OnAdRewarded(bool rewarded) {
     if (!rewarded) return;
     OnFreeBtnClick();
     DIYSoundDataManager::Instance().SetCanPlayDIY(true);
-    AnalyticHelper::FireEvent(Event_Type::adv_show_success, {{"ad_position", "main_mysong"}, {"ad_position_type", "mysong"}});
+    AnalyticHelper::FireEvent(Event_Type::adv_show_success,
+                              {{"ad_position", "main_mysong"}, {"ad_position_type", "mysong"}});
     DIYSoundDataManager::Instance().SetFirstPoint(false);
 }
 
@@ -61,11 +68,12 @@ void UISongSavedDIY::OnUpdate() {
     const auto* saved = std::get_if<DIYData>(&m_data);
     songLevelData = saved ? SongDataManager::CreatOneDIYData(*saved) : nullptr;
     cupList->SetNum(songLevelData ? songLevelData->cupGetNum : 0);
-    if (songLevelData) songName->SetText(ToUtf8(ToUtf32(songLevelData->Name).substr(0, longestNameCharacters)));
+    if (songLevelData)
+        songName->SetText(Unicode::Encode(Unicode::Decode(songLevelData->Name).substr(0, longestNameCharacters)));
 }
 
 void UISongSavedDIY::OnPlayBtnClick() {
-    if (songLevelData) PLAY_SAVED(songLevelData);
+    if (songLevelData) CustomSongLoader::PlaySaved(songLevelData->File);
 }
 
 }  // namespace hm

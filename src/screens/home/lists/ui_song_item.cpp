@@ -12,11 +12,14 @@
 #include "engine/core/time.h"
 #include "engine/format/number_text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/boards/window_manager.h"
 #include "framework/boards/wnd_name.h"
 #include "gameplay/cameras/camera_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "screens/common/sounds.h"
+#include "screens/home/lists/list_widgets.h"
 #include "screens/home/popups/pop_wnd.h"
 #include "services/ads/ad_request.h"
 #include "services/analytics/analytic_helper.h"
@@ -145,7 +148,8 @@ void UISongItem::OnClickFevorite() {
     const bool favourite = mPlayData->Fevorite() <= 0;
     mPlayData->SetFevorite(favourite ? 1 : 0);
     mFevorite->SetActive(favourite);
-    AnalyticHelper::SongEvent(favourite ? Event_Type::btn_main_addtofavorite : Event_Type::btn_main_cancelfavorite, mPlayData->SongId);
+    AnalyticHelper::SongEvent(favourite ? Event_Type::btn_main_addtofavorite : Event_Type::btn_main_cancelfavorite,
+                              mPlayData->SongId);
 }
 
 void UISongItem::OnClickEnter() {
@@ -158,10 +162,12 @@ void UISongItem::OnClickEnter() {
 
 void UISongItem::OnClickCostEnter() {
     const SongPtr song = mPlayData;
-    AnalyticHelper::FireEvent(Event_Type::gt_button_diamondunlock, {{"btn_position", CurrentBoardName()}, {"btn_position_type", "song"}});
+    AnalyticHelper::FireEvent(Event_Type::gt_button_diamondunlock,
+                              {{"btn_position", CurrentBoardName()}, {"btn_position_type", "song"}});
     ReportUnlock(song, UnlockType::COIN, false);
     AnalyticDataHelper::SetButtonClick("002", "main", song->SongId, 0, PositionInPopup());
-    if (song->IsUnLock() == 1 || GlobalFunc::PayCost(ECostType::Gem, song->_UnlockNum())) return UnlockAndEnter(song, UnlockType::COIN);
+    if (song->IsUnLock() == 1 || GlobalFunc::PayCost(ECostType::Gem, song->_UnlockNum()))
+        return UnlockAndEnter(song, UnlockType::COIN);
 
     Log::Error("金币不足解锁");
     PopWnd::Instance()->ShowPopWndInsufficient(Ref<UISongItem>(this));
@@ -170,10 +176,13 @@ void UISongItem::OnClickCostEnter() {
 void UISongItem::OnClickAdEnter() {
     Log::Info("观看广告i");
     const SongPtr song = advertisedFor_ = mPlayData;
-    if (CurrentBoard() == WndName::level) AnalyticDataHelper::SetButtonClick("001", "main", song->SongId, 0, PositionInPopup());
+    if (CurrentBoard() == WndName::level)
+        AnalyticDataHelper::SetButtonClick("001", "main", song->SongId, 0, PositionInPopup());
     if (CurrentBoard() == WndName::gameOver) AnalyticDataHelper::SetButtonClick("600", CurrentPageName(), song->SongId);
-    AnalyticHelper::FireEvent(Event_Type::adv_button_click, {{"ad_position", CurrentBoardName()}, {"ad_position_type", SongTag(*song)}});
-    AnalyticHelper::FireEvent(Event_Type::gt_button_adunlock, {{"btn_position", CurrentBoardName()}, {"btn_position_type", SongTag(*song)}});
+    AnalyticHelper::FireEvent(Event_Type::adv_button_click,
+                              {{"ad_position", CurrentBoardName()}, {"ad_position_type", SongTag(*song)}});
+    AnalyticHelper::FireEvent(Event_Type::gt_button_adunlock,
+                              {{"btn_position", CurrentBoardName()}, {"btn_position_type", SongTag(*song)}});
 
     const bool adsAreOn = GameManager::Instance()->openADS;
     Log::Error("广告开关{}", ToText(adsAreOn));
@@ -193,7 +202,8 @@ void UISongItem::adUnlocking(const std::string& page) {
 void UISongItem::OnAdRewarded(bool rewarded) {
     const SongPtr song = std::exchange(advertisedFor_, nullptr);
     if (!rewarded || !song) return;
-    AnalyticHelper::FireEvent(Event_Type::adv_show_success, {{"ad_position", CurrentBoardName()}, {"ad_position_type", SongTag(*song)}});
+    AnalyticHelper::FireEvent(Event_Type::adv_show_success,
+                              {{"ad_position", CurrentBoardName()}, {"ad_position_type", SongTag(*song)}});
     UnlockAndEnter(song, UnlockType::ADV);
 }
 

@@ -43,7 +43,8 @@ void DisplayCarManager::Awake() {
 }
 
 int DisplayCarManager::currentSelectCarId() const {
-    if (const int stored = PlainStore().GetInt(selectedCarKey); CarDataManager::Instance().ContainsItem(stored)) return stored;
+    if (const int stored = PlainStore().GetInt(selectedCarKey); CarDataManager::Instance().ContainsItem(stored))
+        return stored;
     const auto free = std::ranges::find(carDatas, 0, &CarData::CarLockType);
     return free == carDatas.end() ? 0 : (*free)->CarId;
 }
@@ -69,7 +70,10 @@ void DisplayCarManager::Step(int direction) {
 
 void DisplayCarManager::DisplayCarById(int carid) {
     const CarPtr car = CarDataManager::Instance().GetItem(carid);
-    if (!car || !DisplayCarDic.contains(car->Model)) return Log::Error("carid出现问题");
+    if (!car || !DisplayCarDic.contains(car->Model)) {
+        isCarMove_ = false;  // No car drives off, so nothing else would free the arrows.
+        return Log::Error("carid出现问题");
+    }
 
     ShowRecommendCarIcon.Emit(false);
     ClearCarPosChild();
@@ -96,7 +100,8 @@ void DisplayCarManager::ClearCarPosChild() {
 }
 
 void DisplayCarManager::CarJoin(const Ref<SceneObject>& car) {
-    if (!std::exchange(GameOverWnd::Instance()->isGameOverPanel, false)) SoundEffectManager::Instance()->PlaySoundEffect(SoundEffectType::start);
+    if (!std::exchange(GameOverWnd::Instance()->isGameOverPanel, false))
+        SoundEffectManager::Instance()->PlaySoundEffect(SoundEffectType::start);
     Tweens::LocalMoveZ(car, car->LocalPosition().z + slideUnits, joinSeconds);
 }
 

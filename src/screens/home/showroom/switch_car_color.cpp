@@ -9,6 +9,7 @@
 #include "engine/render/effects/gradient.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "screens/home/garage/car_shop_wnd.h"
 
 namespace hm {
@@ -48,7 +49,9 @@ void SwitchCarColor::SwitchCarColorMaterialById(int colorid, bool dontEffectSoun
         if (const auto particles = object->Get<ParticleSystem>()) particles->main.startColor = tint;
     }
 
-    const Gradient flame{{{GetLeftColor(ItemConstData::leftColor), 0}, {GetLeftColor(ItemConstData::GetColorOverLifetimeColor(id)), 0.5f}, {GetLeftColor(ItemConstData::rightColor), 1}},
+    const Gradient flame{{{GetLeftColor(ItemConstData::leftColor), 0},
+                          {GetLeftColor(ItemConstData::GetColorOverLifetimeColor(id)), 0.5f},
+                          {GetLeftColor(ItemConstData::rightColor), 1}},
                          {{0, 0}, {1, 0.5f}, {0, 1}}};
     for (const auto& exhaust : N2o) exhaust->Get<ParticleSystem>()->colorOverLifetime = {true, flame};
 }

@@ -6,11 +6,14 @@
 #include "data/constants/const.h"
 #include "data/currency/diamonds_manager.h"
 #include "engine/scene/task.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/utility/game_utility.h"
 #include "screens/home/garage/car_rules.h"
 #include "screens/home/garage/purchases.h"
 #include "screens/home/showroom/display_car_manager.h"
+#include "services/ads/ad_product.h"
 #include "services/ads/ad_request.h"
 #include "services/analytics/analytic_data_helper.h"
 
@@ -77,9 +80,7 @@ void UISongPlayer::ShowLock(const CarData& car) {
     LockGo->SetActive(true);
     switch (car.LockType()) {
         case CARLOCKTYPE::MILE: return ShowNote("Mileage_Unlock");
-        case CARLOCKTYPE::ADFREE:
-            AdNumText->SetText(CarAdButtonText(car));
-            return Ad->Object().SetActive(true);
+        case CARLOCKTYPE::ADFREE: AdNumText->SetText(CarAdButtonText(car)); return Ad->Object().SetActive(true);
         case CARLOCKTYPE::DIAMOND:
             Diamond->Object().Find("Text")->Get<Text>()->SetText(std::to_string(car.CarLockNum));
             return Diamond->Object().SetActive(true);
@@ -99,7 +100,8 @@ void UISongPlayer::DiamondButton() {
 void UISongPlayer::AdButton() {
     const CarPtr car = CarOnDisplay();
     if (!car) return;
-    AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType::ADV, false, false, 2, nullptr, std::to_string(car->CarId), CurrentPageName());
+    AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType::ADV, false, false, 2, nullptr, std::to_string(car->CarId),
+                                              CurrentPageName());
     RequestRewardAd("main", 1, AdType::UnlockSong, this);
 }
 

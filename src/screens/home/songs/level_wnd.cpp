@@ -11,9 +11,12 @@
 #include "data/state/game_data_manager.h"
 #include "data/state/prefs_type.h"
 #include "engine/format/strings.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "framework/boards/window_manager.h"
+#include "screens/home/lists/ui_main_list.h"
 #include "screens/home/songs/song_lists.h"
+#include "screens/home/songs/ui_song_filter.h"
 #include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/event_names.h"
 

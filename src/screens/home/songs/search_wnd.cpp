@@ -1,7 +1,10 @@
 #include "screens/home/songs/search_wnd.h"
 
 #include "data/songs/song_data_manager.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "framework/boards/window_manager.h"
+#include "screens/home/lists/ui_main_list.h"
 #include "screens/home/songs/song_lists.h"
 
 namespace hm {

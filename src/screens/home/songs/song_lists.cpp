@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/format/strings.h"
+#include "engine/text/unicode.h"
 
 namespace hm {
 namespace {
@@ -26,7 +27,7 @@ bool IsOnTab(const SongLevelData& song, CurrentTab tab) {
 std::vector<std::string> SearchWords(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    const std::string words = ToLower(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    const std::string words = Unicode::ToLower(text.substr(first, text.find_last_not_of(' ') - first + 1));
     return Split(Replace(Replace(words, "\t", "|"), " ", "|"), '|');
 }
 
@@ -43,9 +44,11 @@ ListRows SearchRows(const std::vector<SongPtr>& songs, std::string_view text) {
     const std::vector<std::string> words = SearchWords(text);
     ListRows rows;
     for (const SongPtr& song : songs) {
-        const std::string name = ToLower(song->Name);
-        const std::string author = ToLower(song->Author);
-        if (std::ranges::any_of(words, [&](const auto& word) { return Contains(name, word) || Contains(author, word); })) rows.emplace_back(song);
+        const std::string name = Unicode::ToLower(song->Name);
+        const std::string author = Unicode::ToLower(song->Author);
+        if (std::ranges::any_of(words,
+                                [&](const auto& word) { return Contains(name, word) || Contains(author, word); }))
+            rows.emplace_back(song);
     }
     if (!words.empty() && rows.empty()) rows.emplace_back(RowMarker::noresult);
     rows.emplace_back(RowMarker::most);
