@@ -16,6 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/key_value_store.h"
 #include "scenes/scene_list.h"
+#include "app/splash_scene.h"
 
 namespace hm {
 namespace {
@@ -52,6 +53,7 @@ Game::Game(const GameSetup& setup) : application_(setup.environment) {
     ProvideHostServices(setup);
     Global<Input>();
     RegisterScenes();
+    Global<SceneManager>().Register("Splash", BuildSplashScene);
     if (setup.prepareHost) setup.prepareHost();
     WireFloors();
 

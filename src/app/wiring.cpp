@@ -55,8 +55,8 @@ void WireAnalytics() {
     data.CostReported.ConnectForever(AnalyticHelper::Cost);
     data.RevenueMilestoneReached.ConnectForever([](const std::string& event, const std::string& revenue) {
         const AnalyticsProperties properties{{event, revenue}};
-        AnalyticDataHelper::Track(event, properties);
         AnalyticHelper::FireEvent(event, properties);
+AnalyticDataHelper::Track(event, properties);
         AnalyticHelper::SendAttributionEvent(event, properties);
     });
 }

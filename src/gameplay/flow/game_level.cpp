@@ -72,7 +72,7 @@ Task GameLevel::SetUp() {
     }
     HandOverChart();
     ObjectPool::CreatePool(GameplayWnd::Instance()->addScore->Object(), 3);
-    ObjectPool::CreatePool(PlayerController::Instance()->cubeps, 3);
+    
     co_await WaitSeconds{0.2};
 
     GameDataManager::Instance()->SetPlaySongId(playSongData->SongId);

@@ -21,6 +21,7 @@
 #include "screens/play/loading/loading_wnd.h"
 #include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/analytic_helper.h"
+#include "engine/format/number_text.h"
 
 namespace hm {
 namespace {

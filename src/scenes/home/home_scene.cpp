@@ -69,7 +69,9 @@ BuildSmallBoards(home);
 
     // The boards of a run.
 BuildPlayBoard(home);
-BuildPauseBoards(home);
+BuildPauseBoard(home);
+BuildContinueBoard(home);
+BuildReviveBoard(home);
 BuildResultBoard(home, stages);
 BuildLoadingBoard(home);
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "scenes/cars/car_templates.h"
+#include "scenes/theme/ui_atlas.h"
 
 namespace hm {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 /// The icons that the tables and the boards ask for by name.
 class IconAtlas final : public SpriteAtlas {
     SpritePtr GetSprite(std::string_view name) override {
-        return name.starts_with("img_fh") || name.starts_with("level_") ? UI_ICON(name) : nullptr;
+        return name.starts_with("img_fh") || name.starts_with("level_") ? Global<UiAtlas>().Get(name) : nullptr;
     }
 };
 
@@ -25,7 +26,7 @@ class IconAtlas final : public SpriteAtlas {
 void BuildSprites(Scene& scene) {
     const auto sprites = scene.Create("SpriteManager")->Add<SpriteManager>();
     sprites->spriteAtlas = {MakeCarAtlas(), std::make_shared<IconAtlas>(), std::make_shared<BuiltInImageAtlas>()};
-    sprites->mDefaultSprite = UI_ICON("note");
+    sprites->mDefaultSprite = Global<UiAtlas>().Get("note");
     sprites->DeSaturatMat = Material::Create("DeSaturatMat", Shader::Grayscale, Blend::Alpha);
 }
 

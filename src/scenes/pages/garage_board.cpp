@@ -28,7 +28,7 @@ Ref<ScrollRect> BuildGrid(Node page, std::string name, Vec2 cellSize) {
     grid->columns = 3;
     grid->childAlignment = TextAnchor::UpperCenter;
     grid->padding = {.top = 12, .bottom = 24};
-    view->content->Add<ContentSizeFitter>()->FIT;
+    view->content->Add<ContentSizeFitter>()->fitHeight = true;
     return view;
 }
 
@@ -70,7 +70,7 @@ Node BuildColorCell(Node templates) {
     color->ClickSelect = BuildCellFace(cell, "ClickSelect");
     color->ColorClickSelect = Node(Kit::Outline(cell, "ColorClickSelect", At::Fill(), Theme::cyan));
     color->ColorImage = Kit::Photo(cell, "ColorImage", At::Top(28, {130, 130}));
-    color->ColorName = Kit::Label(cell, "ColorName", At::TopBand(168, 54, 16), "red");
+    color->ColorName = Kit::Value(cell, "ColorName", At::TopBand(168, 54, 16), "");
 
     color->DiamondButton = Kit::PriceButton(cell, "DiamondButton", ActionPlace());
     color->DiamondText = Kit::TextOf(color->DiamondButton);

@@ -18,6 +18,8 @@
 #include "screens/home/settings/language_wnd.h"
 #include "screens/home/settings/settings.h"
 #include "screens/home/settings/ui_setting_item.h"
+#include "content/localisation/language_manager.h"
+#include "engine/host/device.h"
 
 namespace hm {
 namespace {
@@ -65,7 +67,7 @@ void BuildSettings(HomeScene& home) {
         if (look.type == Row::Rateus && Const::CHANNEL() == Const::ChannelEnum::ZNCN) continue;
         const auto row = BuildRow(list, look);
         const bool isVersion = look.type == Row::Version;
-        row->stringText = Kit::Value(row, "stringText", At::Right(isVersion ? 40 : 96, {290, 70}), isVersion ? VERSION_TEXT : "", Texts::caption.Sized(36).Right());
+        row->stringText = Kit::Value(row, "stringText", At::Right(isVersion ? 40 : 96, {290, 70}), isVersion ? Global<Device>().appVersion : "", Texts::caption.Sized(36).Right());
         if (!isVersion) Kit::Icon(row, "more", At::Right(32, {44, 44}), "right", Theme::dim);
     }
 }

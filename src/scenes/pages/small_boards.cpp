@@ -28,7 +28,7 @@ void BuildShop(HomeScene& home) {
     const auto wnd = home.AddBoard<ShopWnd>("ShopWnd");
     const Node card = wnd->scrollerTrans = CardBoard(wnd, 900, "result_diamonds");
     Kit::Emblem(card, At::Top(190, {260, 260}), "diamond", Theme::cyan);
-    const auto wallet = home.scene.Find("GameData")->Get<DiamondsManager>();
+    const auto wallet = home.scene.Top().GetInChildren<DiamondsManager>(Inactive::Include);
     wallet->adRewardText = Kit::Value(card, "adRewardText", At::TopBand(470, 130, 60), "", Texts::display);
     Kit::Paragraph(card, "hint", At::TopBand(600, 90, 60), "shop_hint", Texts::caption.Sized(36));
 

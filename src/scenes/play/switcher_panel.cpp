@@ -72,7 +72,7 @@ Ref<CarSwitcher> BuildCarSwitcher(Node board) {
 
     const Node colorView = switcher->OpenColorHorView = Kit::Hidden(Kit::Box(switcher, "OpenColorHorView"));
     switcher->ColorsCarousel = BuildCarousel<UIColorInGameWait>(colorView, 36);
-    switcher->ColorName = Kit::Label(colorView, "ColorName", At::TopBand(Kit::pageHeaderHeight + trayHeight + 24, 80, 60), "red", Texts::title);
+    switcher->ColorName = BuildCaption(colorView, "ColorName", 24, Texts::title);
     switcher->colorActions = BuildActions(colorView);
     return switcher;
 }

@@ -22,6 +22,7 @@
 #include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/analytic_helper.h"
 #include "services/analytics/event_names.h"
+#include "engine/ui/graphics/text.h"
 
 namespace hm {
 
