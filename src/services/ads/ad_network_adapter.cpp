@@ -1,6 +1,5 @@
 #include "services/ads/ad_network_adapter.h"
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/screen.h"
 #include "engine/host/host_settings.h"
 #include "services/ads/ads_manager.h"
@@ -49,10 +48,12 @@ void AdNetworkAdapter::showDebugView() {
     Log::Info("The advertising network has no debug view");
 }
 
-void AdNetworkAdapter::Load(const AdRequest& request, std::function<void(std::shared_ptr<Ad>, const std::string&)> onResult) {
-    sdk->Load(request, [self = Ref<AdNetworkAdapter>(this), onResult](std::shared_ptr<Ad> ad, const std::string& error) {
-        if (self) onResult(std::move(ad), error);
-    });
+void AdNetworkAdapter::Load(const AdRequest& request,
+                            std::function<void(std::shared_ptr<Ad>, const std::string&)> onResult) {
+    sdk->Load(request,
+              [self = Ref<AdNetworkAdapter>(this), onResult](std::shared_ptr<Ad> ad, const std::string& error) {
+                  if (self) onResult(std::move(ad), error);
+              });
 }
 
 void AdNetworkAdapter::Show(Ad& ad, Handler handler) {
@@ -73,21 +74,20 @@ void AdNetworkAdapter::ShowVideo(Video& video, Handler handler) {
 
 void AdNetworkAdapter::RetryLater(Video& video, void (AdNetworkAdapter::*request)()) {
     Invoke("retry", std::exp2(++video.failedLoads), [this, request] { (this->*request)(); });
-    // The game is only resumed if it was this video that paused it.
-    if (!rewarded_.showing && !fullScreen_.showing && Global<AudioSystem>().Paused()) AdsManager::ToggleGameActivities(true);
 }
 
 void AdNetworkAdapter::cacheAdVideo() {
     rewarded_.ad = nullptr;
-    Load({.format = AdFormat::Rewarded, .slot = Slots().rewardedAdSlot, .userId = "user123"}, [this](auto ad, const auto& error) {
-        if (!ad) {
-            Log::Error("OnRewardError: {}", error);
-            return RetryLater(rewarded_, &AdNetworkAdapter::cacheAdVideo);
-        }
-        Log::Info("OnRewardVideoAdLoad");
-        rewarded_.ad = std::move(ad);
-        rewarded_.failedLoads = 0;
-    });
+    Load({.format = AdFormat::Rewarded, .slot = Slots().rewardedAdSlot, .userId = "user123"},
+         [this](auto ad, const auto& error) {
+             if (!ad) {
+                 Log::Error("OnRewardError: {}", error);
+                 return RetryLater(rewarded_, &AdNetworkAdapter::cacheAdVideo);
+             }
+             Log::Info("OnRewardVideoAdLoad");
+             rewarded_.ad = std::move(ad);
+             rewarded_.failedLoads = 0;
+         });
 }
 
 void AdNetworkAdapter::showAdVideo() {
@@ -102,9 +102,7 @@ void AdNetworkAdapter::OnRewardedReport(AdReport report) {
             Report(Event_DataType::ads_show);
             AnalyticDataHelper::SetAddTotalAdvShow(1);
             return AnalyticHelper::FireEvent(Event_Type::adv_show);
-        case AdReport::Clicked:
-            Log::Info("rewardVideoAd bar click");
-            return Report(Event_DataType::ads_click);
+        case AdReport::Clicked: Log::Info("rewardVideoAd bar click"); return Report(Event_DataType::ads_click);
         case AdReport::Completed: return Log::Info("rewardVideoAd complete");
         case AdReport::RewardVerified:
             Report(Event_DataType::ads_show_success);
@@ -144,9 +142,7 @@ void AdNetworkAdapter::OnFullScreenReport(AdReport report) {
     switch (report) {
         case AdReport::Shown: return Log::Info("fullScreenVideoAd show");
         case AdReport::Skipped: return Log::Info("fullScreenVideoAd OnSkippedVideo");
-        case AdReport::Clicked:
-            Report(Event_DataType::ads_click);
-            return Log::Info("插屏 InterstitialAdClickedEvent");
+        case AdReport::Clicked: Report(Event_DataType::ads_click); return Log::Info("插屏 InterstitialAdClickedEvent");
         case AdReport::Completed:  // Only now does it count as shown.
             Log::Info("fullScreenVideoAd complete");
             Report(Event_DataType::ads_show);
@@ -176,15 +172,16 @@ void AdNetworkAdapter::InitializeBannerAds() {
 
     const Vec2 view = Vec2(600, 150) * (Screen::Size().x / 600 * 0.5f);
     Log::Error("SetBannerExpressViewAcceptedSize:{}-----{}", view.x, view.y);
-    Load({.format = AdFormat::Banner, .slot = Slots().bannerAdSlot, .imageSize = {600, 150}, .viewSize = view}, [this](auto ad, const auto& error) {
-        inLoadingBanner_ = false;
-        if (!ad) {
-            Log::Error("onExpressAdError: {}---1", error);
-            return InitializeBannerAds();
-        }
-        banner_ = std::move(ad);
-        if (needShowBanner_) showBanner();
-    });
+    Load({.format = AdFormat::Banner, .slot = Slots().bannerAdSlot, .imageSize = {600, 150}, .viewSize = view},
+         [this](auto ad, const auto& error) {
+             inLoadingBanner_ = false;
+             if (!ad) {
+                 Log::Error("onExpressAdError: {}---1", error);
+                 return InitializeBannerAds();
+             }
+             banner_ = std::move(ad);
+             if (needShowBanner_) showBanner();
+         });
     CancelInvoke("bannerGuard");
     Invoke("bannerGuard", bannerLoadGuardSeconds, [this] { inLoadingBanner_ = false; });
 }
@@ -220,12 +217,13 @@ void AdNetworkAdapter::OnBannerReport(AdReport report) {
 void AdNetworkAdapter::LoadSplashAd() {
     if (splash_) return Log::Error("已经加载过开屏了！");
     Log::Error("开始加载开屏广告！！！");
-    Load({.format = AdFormat::Splash, .slot = Slots().appOpenAdSlot, .viewSize = Screen::Size()}, [this](auto ad, const auto& error) {
-        if (!ad) return Log::Info("splash load Onerror:{}", error);
-        splash_ = std::move(ad);
-        Log::Info("splash load Onsucc:");
-        if (const auto policy = OpenAdManager::Instance()) policy->ShouldShowAPPOpen("");
-    });
+    Load({.format = AdFormat::Splash, .slot = Slots().appOpenAdSlot, .viewSize = Screen::Size()},
+         [this](auto ad, const auto& error) {
+             if (!ad) return Log::Info("splash load Onerror:{}", error);
+             splash_ = std::move(ad);
+             Log::Info("splash load Onsucc:");
+             if (const auto policy = OpenAdManager::Instance()) policy->ShouldShowAPPOpen("");
+         });
 }
 
 void AdNetworkAdapter::ShowSplashAD() {

@@ -36,7 +36,7 @@ private:
     void Load(const AdRequest& request, std::function<void(std::shared_ptr<Ad>, const std::string&)> onResult);
     void Show(Ad& ad, Handler handler);
     void ShowVideo(Video& video, Handler handler);
-    /// Asks again after 2, 4, 8 ... seconds.
+    /// Asks again after 2, 4, 8 ... seconds. A paused game stays paused: a load is never what paused it.
     void RetryLater(Video& video, void (AdNetworkAdapter::*request)());
     void OnRewardedReport(AdReport report);
     void OnFullScreenReport(AdReport report);
