@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "app/splash_scene.h"
 #include "app/wiring.h"
 #include "engine/core/screen.h"
 #include "engine/host/desktop/desktop_device.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/key_value_store.h"
 #include "scenes/scene_list.h"
-#include "app/splash_scene.h"
 
 namespace hm {
 namespace {

@@ -47,7 +47,8 @@ void SplashScene::Start() {
 }
 
 Task SplashScene::StartUp() {
-    Timer::Instance()->AddTimeEvent(std::make_shared<TimeEvent>(openAdWaitSeconds, [] { Timer::Instance()->needWaitOpenAd = false; }));
+    Timer::Instance()->AddTimeEvent(
+        std::make_shared<TimeEvent>(openAdWaitSeconds, [] { Timer::Instance()->needWaitOpenAd = false; }));
     AnalyticHelper::FireEvent(Event_Type::get_start_app);
     StoreCountryOfLocale();
     AnalyticHelper::FireEvent(Event_Type::gt_ram, {{"user_new", IsNewPlayer()}, {"Memeory", ClassifyMemory()}});
@@ -106,7 +107,8 @@ Task SplashScene::SetCountry() {
     WebRequest request(url);
     request.Send();
     while (!request.IsDone()) co_await NextFrame{};
-    if (request.Failed()) co_return AnalyticHelper::FireEvent(Event_Type::getCountry_Failed, {{"err", request.Error()}});
+    if (request.Failed())
+        co_return AnalyticHelper::FireEvent(Event_Type::getCountry_Failed, {{"err", request.Error()}});
     DataManager::SetPlayerCountry(request.Text());
     AnalyticHelper::FireEvent(Event_Type::getCountry_Success, {{"country_name", request.Text()}});
 }

@@ -13,7 +13,8 @@
 namespace hm {
 
 std::optional<int> MemoryClassOf(int megabytes) {
-    constexpr std::pair<int, int> ranges[] = {{1, 1699}, {1702, 2699}, {2702, 3199}, {3202, 4699}, {4702, 5199}, {5201, std::numeric_limits<int>::max()}};
+    constexpr std::pair<int, int> ranges[] = {{1, 1699},    {1702, 2699}, {2702, 3199},
+                                              {3202, 4699}, {4702, 5199}, {5201, std::numeric_limits<int>::max()}};
     for (int i = 0; i < std::ssize(ranges); ++i) {
         if (megabytes >= ranges[i].first && megabytes <= ranges[i].second) return i + 1;
     }

@@ -21,8 +21,6 @@
 namespace hm {
 namespace {
 
-
-
 bool FlowFlag(bool GameManager::*flag) {
     const auto flow = GameManager::Existing();
     return flow && (*flow).*flag;
@@ -35,14 +33,16 @@ public:
 
     std::optional<int> SecondListedSongId() const override {
         const auto home = FoundInstance<LevelWnd>::Instance();
-        const SongPtr* song = home && home->allSongDatas.size() > 1 ? std::get_if<SongPtr>(&home->allSongDatas[1]) : nullptr;
+        const SongPtr* song =
+            home && home->allSongDatas.size() > 1 ? std::get_if<SongPtr>(&home->allSongDatas[1]) : nullptr;
         return song ? std::optional((*song)->SongId) : std::nullopt;
     }
 };
 
 void WireSound() {
     App().Provide<MusicContext>(std::make_shared<GameMusicContext>());
-    DataSignals::Instance().BuyForVideoPressed.ConnectForever([] { SoundManager::Instance()->Play(SoundManager::Sound::buttonDown); });
+    DataSignals::Instance().BuyForVideoPressed.ConnectForever(
+        [] { SoundManager::Instance()->Play(SoundManager::Sound::buttonDown); });
     DIYSoundAsset::Instance().playingSong = [] { return LevelManager::Instance()->playSongData; };
 }
 
@@ -56,15 +56,19 @@ void WireAnalytics() {
     data.RevenueMilestoneReached.ConnectForever([](const std::string& event, const std::string& revenue) {
         const AnalyticsProperties properties{{event, revenue}};
         AnalyticHelper::FireEvent(event, properties);
-AnalyticDataHelper::Track(event, properties);
+        AnalyticDataHelper::Track(event, properties);
         AnalyticHelper::SendAttributionEvent(event, properties);
     });
 }
 
 void WireDownloads() {
     auto& downloads = DownloadSignals::Instance();
-    downloads.EventTracked.ConnectForever([](const std::string& event, const AnalyticsProperties& properties) { AnalyticDataHelper::Track(event, properties); });
-    downloads.EventFired.ConnectForever([](const std::string& event, const AnalyticsProperties& properties) { AnalyticHelper::FireEvent(event, properties); });
+    downloads.EventTracked.ConnectForever([](const std::string& event, const AnalyticsProperties& properties) {
+        AnalyticDataHelper::Track(event, properties);
+    });
+    downloads.EventFired.ConnectForever([](const std::string& event, const AnalyticsProperties& properties) {
+        AnalyticHelper::FireEvent(event, properties);
+    });
     downloads.isEnteringGame = [] { return FlowFlag(&GameManager::PrepareEnterGame); };
 }
 

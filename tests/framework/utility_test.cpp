@@ -103,8 +103,8 @@ TEST_F(Utility, AParabolaKeepsFallingPastItsEnd) {
 
 TEST_F(Utility, AFlatAngleIsSigned) {
     const auto object = SceneObject::Create("dial");
-    TransformExtensions::SetRotation2D(*object, 270, Space::Self);
-    EXPECT_NEAR(TransformExtensions::GetRotation2D(*object, Space::World), -90, 0.01);
+    TransformExtensions::SetRotation2D(*object, 270, RelativeTo::Self);
+    EXPECT_NEAR(TransformExtensions::GetRotation2D(*object, RelativeTo::World), -90, 0.01);
 }
 
 TEST_F(Utility, ADelayedVibrationComesOnceAtTheEndOfItsFrame) {

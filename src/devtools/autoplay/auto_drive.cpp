@@ -11,7 +11,8 @@ int ChooseLane(const std::array<int, 5>& codes, int lastLane) {
     const int laneCount = static_cast<int>(codes.size());
     for (int lane = 0; lane < laneCount; ++lane) {
         const int code = codes[lane];
-        if (code != 0 && code != ItemCode::obstacle && code != ItemCode::smallJump && code != ItemCode::jumpMark) return lane;
+        if (code != 0 && code != ItemCode::obstacle && code != ItemCode::smallJump && code != ItemCode::jumpMark)
+            return lane;
     }
     // Nothing to collect: stay, or dodge to the right, or else to the left.
     for (int lane = lastLane; lane >= 0 && lane < laneCount; ++lane) {

@@ -4,9 +4,9 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween.h"
+#include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
 #include "gameplay/player/player_controller.h"
-#include "gameplay/flow/game_manager.h"
 
 namespace hm {
 namespace {

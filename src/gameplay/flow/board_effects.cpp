@@ -5,8 +5,8 @@
 #include "gameplay/flow/game_manager.h"
 #include "screens/home/popups/pop_wnd.h"
 #include "screens/home/songs/level_wnd.h"
-#include "screens/play/result/game_over_wnd.h"
 #include "screens/play/pause/revive_wnd.h"
+#include "screens/play/result/game_over_wnd.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_helper.h"
 
@@ -26,7 +26,8 @@ void ReturnHomeFromResult() {
 }  // namespace
 
 void BoardEffects::OnCreated() {
-    if (DataManager::IsFirstPlayInst() != 0) AnalyticHelper::FireEvent(Event_Type::show_SongListWnd, {{"user_new", false}});
+    if (DataManager::IsFirstPlayInst() != 0)
+        AnalyticHelper::FireEvent(Event_Type::show_SongListWnd, {{"user_new", false}});
 }
 
 void BoardEffects::OnLeaving(WndName from, WndName to) {
@@ -47,7 +48,8 @@ void BoardEffects::OnPreparing(WndName to) {
 
 void BoardEffects::OnArriving(WndName to) {
     if (to != WndName::level) return;
-    if (const auto home = LevelWnd::Instance(); home->toggleIndex == favouritesTab) home->HandleToggleChange(favouritesTab);
+    if (const auto home = LevelWnd::Instance(); home->toggleIndex == favouritesTab)
+        home->HandleToggleChange(favouritesTab);
     PopWnd::Instance()->PopPanelFunc(PopPosition::level);
 }
 

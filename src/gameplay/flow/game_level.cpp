@@ -72,11 +72,12 @@ Task GameLevel::SetUp() {
     }
     HandOverChart();
     ObjectPool::CreatePool(GameplayWnd::Instance()->addScore->Object(), 3);
-    
+
     co_await WaitSeconds{0.2};
 
     GameDataManager::Instance()->SetPlaySongId(playSongData->SongId);
-    if (!SpawSpline::Instance()->InitSpline()) co_return LevelManager::Instance()->AbandonLevel("no road fits its record");
+    if (!SpawSpline::Instance()->InitSpline())
+        co_return LevelManager::Instance()->AbandonLevel("no road fits its record");
     ReportReady();
     Instantiate(Global<Templates>().Load("RTCamera"), Object().OwnScene().Top());
 }
@@ -85,12 +86,15 @@ void GameLevel::ReadChart() {
     auto& charts = NoteDataManager::Instance();
     usedNotes_.clear();
     if (LevelManager::Instance()->levelType == LevelType::Common) {
-        if (const auto* rows = charts.Load(fmt::format("{}/{}", Const::NotePath, playSongData->Note))) usedNotes_ = *rows;
-        ResourceManager::Instance()->LoadAudio(playSongData->File, [sounds = DataManager1::Instance()](const auto& clip) {
-            if (sounds && clip) sounds->CopyBGSound(clip);
-        });
+        if (const auto* rows = charts.Load(fmt::format("{}/{}", Const::NotePath, playSongData->Note)))
+            usedNotes_ = *rows;
+        ResourceManager::Instance()->LoadAudio(playSongData->File,
+                                               [sounds = DataManager1::Instance()](const auto& clip) {
+                                                   if (sounds && clip) sounds->CopyBGSound(clip);
+                                               });
     } else {
-        if (auto rows = TableParser::ParseValue<NoteData>(charts.LoadDIY(playSongData->Note).value_or(""))) usedNotes_ = std::move(*rows);
+        if (auto rows = TableParser::ParseValue<NoteData>(charts.LoadDIY(playSongData->Note).value_or("")))
+            usedNotes_ = std::move(*rows);
         DataManager1::Instance()->CopyBGSound(DIYSoundAsset::Instance().AudioDIY);
     }
     if (usedNotes_.empty()) Log::Error("[LevelManager] Note Data Can Not Find {}", playSongData->Note);
@@ -115,9 +119,11 @@ void GameLevel::ReportReady() const {
     const int songId = GameManager::Instance()->currentSongId;
     const SongPtr record = GameManager::GetSongIdData(songId);
     const bool isNew = DataManager::IsFirstPlayInst() == 0;
-    AnalyticHelper::FireEvent(Event_Type::gt_start_play,
-                              {{"play_type", "normal"}, {"song_id", songId}, {"stars", record ? record->CrownNum() : 0}});
-    AnalyticHelper::FireEvent(Event_Type::show_IngameWnd, {{"user_new", isNew}, {"song_id", songId}, {"scene_id", "Demo"}});
+    AnalyticHelper::FireEvent(
+        Event_Type::gt_start_play,
+        {{"play_type", "normal"}, {"song_id", songId}, {"stars", record ? record->CrownNum() : 0}});
+    AnalyticHelper::FireEvent(Event_Type::show_IngameWnd,
+                              {{"user_new", isNew}, {"song_id", songId}, {"scene_id", "Demo"}});
     AnalyticHelper::FireEvent(Event_Type::show_PrepareWnd, {{"user_new", isNew}, {"song_id", songId}});
 }
 

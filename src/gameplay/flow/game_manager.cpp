@@ -6,6 +6,7 @@
 #include "data/songs/song_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/core/time.h"
+#include "engine/format/number_text.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/boards/window_manager.h"
 #include "framework/log/game_log.h"
@@ -13,15 +14,14 @@
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/player/car1.h"
 #include "gameplay/player/player_controller.h"
-#include "screens/home/popups/pop_wnd.h"
 #include "screens/home/pages/daily_bonus_wnd.h"
+#include "screens/home/popups/pop_wnd.h"
 #include "screens/home/showroom/display_car_manager.h"
 #include "screens/home/songs/level_wnd.h"
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/loading/loading_wnd.h"
 #include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/analytic_helper.h"
-#include "engine/format/number_text.h"
 
 namespace hm {
 namespace {
@@ -132,7 +132,8 @@ void GameManager::OnHandleLevelLoadFinish(int songId) {
     GlobalFunc::StopBackMusic();
     isDownloadSongEnd = true;
     const auto loading = LoadingWnd::Instance();
-    if (const auto home = loading ? loading->Object().Find("Loading/moveLeft/ButtonHome") : nullptr) home->SetActive(false);
+    if (const auto home = loading ? loading->Object().Find("Loading/moveLeft/ButtonHome") : nullptr)
+        home->SetActive(false);
 }
 
 void GameManager::OnClickStartGameplay() {
@@ -140,11 +141,12 @@ void GameManager::OnClickStartGameplay() {
     if (!record) return;
 
     const auto levels = LevelManager::Instance();
-    AnalyticHelper::FireEvent(Event_Type::btn_gameready_taptoplay,
-                              {{"play_type", "normal"},
-                               {"song_id", levels->levelType == LevelType::DIY ? "mysong" : std::to_string(currentSongId)},
-                               {"scene_id", "Demo"},
-                               {"stars", record->CrownNum()}});
+    AnalyticHelper::FireEvent(
+        Event_Type::btn_gameready_taptoplay,
+        {{"play_type", "normal"},
+         {"song_id", levels->levelType == LevelType::DIY ? "mysong" : std::to_string(currentSongId)},
+         {"scene_id", "Demo"},
+         {"stars", record->CrownNum()}});
     AnalyticDataHelper::Track(Event_DataType::game_play, {{"character_id", DisplayCarManager::Instance()->currentCarId},
                                                           {"song_name", levels->playSongData->Name},
                                                           {"song_id", levels->playSongData->SongId}});

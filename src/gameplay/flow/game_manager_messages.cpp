@@ -1,10 +1,10 @@
 // The game flow's answers to the messages of the boards' buttons.
 
+#include "data/state/data_manager.h"
 #include "engine/core/message_bus.h"
 #include "engine/core/time.h"
 #include "framework/boards/window_manager.h"
 #include "framework/messages/message_types.h"
-#include "data/state/data_manager.h"
 #include "gameplay/cameras/camera_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/level_manager.h"
@@ -52,7 +52,8 @@ void GameManager::ListenToBoards() {
         {UI_OPEN_GAMESETTING, &GameManager::OnClickOpenGameSetting},
     };
     for (const auto& entry : handlers) {
-        MessageBus::Listen(this, ToString(entry.first), "", [this, handler = entry.second](const Message&) { (this->*handler)(); });
+        MessageBus::Listen(this, ToString(entry.first), "",
+                           [this, handler = entry.second](const Message&) { (this->*handler)(); });
     }
 }
 
@@ -107,7 +108,8 @@ void GameManager::OnClickNextSong(bool isByCar) {
 
     SongPtr song = PopWnd::Instance()->songleveldata;
     if (!song) song = GetFreePopSong();
-    if (song) AnalyticHelper::FireEvent(Event_Type::click_FreeSong_btn, {{"songId", fmt::format("songId_{}", song->SongId)}});
+    if (song)
+        AnalyticHelper::FireEvent(Event_Type::click_FreeSong_btn, {{"songId", fmt::format("songId_{}", song->SongId)}});
     EnterChosenSong(song);
 }
 

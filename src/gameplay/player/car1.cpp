@@ -49,18 +49,21 @@ void Play(SoundEffectType sound) {
 }
 
 void Vibrate() {
-    if (Global<Device>().platform != Platform::WindowsEditor && SoundManager::Instance()->vibrate_on) Vibration::Vibrate(vibrationMilliseconds);
+    if (Global<Device>().platform != Platform::WindowsEditor && SoundManager::Instance()->vibrate_on)
+        Vibration::Vibrate(vibrationMilliseconds);
 }
 
 void PlayHitSound() {
     if (!SoundManager::Instance()->hittingSound_on) return;
     const auto& clips = SoundEffectManager::Instance()->soundEffectCliplipDic;
-    if (const auto clip = clips.find("1_Effect"); clip != clips.end()) DataManager1::Instance()->SetSoundEffect(clip->second);
+    if (const auto clip = clips.find("1_Effect"); clip != clips.end())
+        DataManager1::Instance()->SetSoundEffect(clip->second);
     DataManager1::Instance()->PlaySound();
 }
 
 void ShowRevivePanel() {
-    AnalyticHelper::FireEvent(Event_Type::show_ReviveWnd, {{"user_new", DataManager::IsFirstPlayInst() == 0}, {"song_id", GameManager::Instance()->currentSongId}});
+    AnalyticHelper::FireEvent(Event_Type::show_ReviveWnd, {{"user_new", DataManager::IsFirstPlayInst() == 0},
+                                                           {"song_id", GameManager::Instance()->currentSongId}});
     WindowManager::Instance()->SwitchBoard(WndName::gameRevive);
 }
 
@@ -206,16 +209,20 @@ void Car1::Drift(bool isRight) {
 void Car1::CrownTrail() {
     const auto spawner = SpawnNode::Instance();
     if (spawner->trophyPosQue.empty() || spawner->trophyHeightQue.empty()) return;
-    const Vec2 share(0.1f + 0.2f * static_cast<float>(spawner->trophyPosQue.front()), spawner->trophyHeightQue.front() ? 0.5f : 0.3f);
+    const Vec2 share(0.1f + 0.2f * static_cast<float>(spawner->trophyPosQue.front()),
+                     spawner->trophyHeightQue.front() ? 0.5f : 0.3f);
     spawner->trophyPosQue.pop_front();
     spawner->trophyHeightQue.pop_front();
 
     const Ref<Camera> camera = WindowManager::Instance()->pointEffectCamera;
     const auto comet = ObjectPool::Spawn(GameobjectPool::me()->spawnItemDic.at("CrownTrailParticles"), {},
-                                         camera->ScreenToWorldPoint(Vec3(share * Screen::Size(), 10)), FromEuler(Vec3(Random::Range(240, 300), 90, 0)));
+                                         camera->ScreenToWorldPoint(Vec3(share * Screen::Size(), 10)),
+                                         FromEuler(Vec3(Random::Range(240, 300), 90, 0)));
     const auto mover = comet->Get<TrackMover>();
     mover->mCamera = camera;
-    mover->destroyEvent = [self = Ref<Car1>(this)] { GlobalFunc::SendMessage(self, "Level", EMessageType::LevelStarActive); };
+    mover->destroyEvent = [self = Ref<Car1>(this)] {
+        GlobalFunc::SendMessage(self, "Level", EMessageType::LevelStarActive);
+    };
     const auto board = GameplayWnd::Instance();
     mover->StartMove(board->Trophys.at(board->showTrophyNumber), EndType::UI_TF);
 }
@@ -225,7 +232,8 @@ void Car1::ControllerTrail(bool active) {
 }
 
 void Car1::ControllerSpeedup(bool active) {
-    for (const auto& effect : speedupGo) effect->Name() == "qi2" ? effect->Get<ParticleSystem>()->Play() : effect->SetActive(active);
+    for (const auto& effect : speedupGo)
+        effect->Name() == "qi2" ? effect->Get<ParticleSystem>()->Play() : effect->SetActive(active);
 }
 
 void Car1::PlaySpeedLine() {
@@ -278,10 +286,11 @@ void Car1::JumpToNextPiece() {
 
     const Ref<RoadFollower> follower = Player().sf;
     follower->follow = false;
-    Tweens::Jump(follower->Object(), road->allSplines[road->currentSpline]->Point(0).position, 2, 1).OnComplete([follower] {
-        follower->ResetPercent();
-        follower->follow = true;
-    });
+    Tweens::Jump(follower->Object(), road->allSplines[road->currentSpline]->Point(0).position, 2, 1)
+        .OnComplete([follower] {
+            follower->ResetPercent();
+            follower->follow = true;
+        });
 }
 
 }  // namespace hm

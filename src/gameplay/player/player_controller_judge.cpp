@@ -46,7 +46,8 @@ void PlayerController::colliderByTime() {
     }
 
     const auto board = GameplayWnd::Instance();
-    if (const int lit = board->showTrophyNumber; lit < std::ssize(trophyTimeArray) && HasReached(ParseFloat(trophyTimeArray[lit]).value_or(0))) {
+    if (const int lit = board->showTrophyNumber;
+        lit < std::ssize(trophyTimeArray) && HasReached(ParseFloat(trophyTimeArray[lit]).value_or(0))) {
         board->ShowTrophy();
     }
     if (FirstGoldTime != 0 && HasReached(FirstGoldTime)) {
@@ -56,7 +57,8 @@ void PlayerController::colliderByTime() {
 
     const auto& rows = *spawner->currentNoteDataArray;
     const float judged = (timer - leadInSeconds + changeTime) * 1000;
-    for (; loadedIndex + 1 < std::ssize(rows) && static_cast<float>(rows[loadedIndex + 1].StartTime) <= judged; ++loadedIndex) {
+    for (; loadedIndex + 1 < std::ssize(rows) && static_cast<float>(rows[loadedIndex + 1].StartTime) <= judged;
+         ++loadedIndex) {
         JudgeRow(rows[loadedIndex + 1]);
     }
 }
@@ -69,7 +71,8 @@ void PlayerController::FinishSong() {
 
 void PlayerController::JudgeRow(const NoteData& row) {
     const int previousColor = std::exchange(currentColor, row.Color);
-    if (previousColor != -1 && previousColor != currentColor) SpawSpline::Instance()->ChangeMountainAndRoadColor(currentColor);
+    if (previousColor != -1 && previousColor != currentColor)
+        SpawSpline::Instance()->ChangeMountainAndRoadColor(currentColor);
 
     isMiss_ = true;
     const auto codes = row.Lines();
@@ -102,15 +105,14 @@ void PlayerController::Decide(int code, const NoteData& row) {
         case ItemCode::cup: return CarScript->Func1501();
         case ItemCode::coin: return CarScript->Func1503();
         case ItemCode::driftRight:
-        case ItemCode::driftLeft:
-            DriftTime = row.During / 1000;
-            return CarScript->Drift(code == ItemCode::driftRight);
+        case ItemCode::driftLeft: DriftTime = row.During / 1000; return CarScript->Drift(code == ItemCode::driftRight);
         default: return;
     }
 }
 
 void PlayerController::UseShield() {
-    CarScript->noteps->main.startColor = ItemConstData::GetLeftColor(ItemConstData::GetColor16(ItemConstData::ShieldEffectColor));
+    CarScript->noteps->main.startColor =
+        ItemConstData::GetLeftColor(ItemConstData::GetColor16(ItemConstData::ShieldEffectColor));
     CarScript->noteps->Play();
     SpawnBurst(shieldps);
 
@@ -136,7 +138,8 @@ void PlayerController::Combe() {
 }
 
 void PlayerController::Miss() {
-    if (!isFever && currentFeverNum_ >= ItemConstData::FeverMissNum) SetCurrentFeverNum(currentFeverNum_ - ItemConstData::FeverMissNum);
+    if (!isFever && currentFeverNum_ >= ItemConstData::FeverMissNum)
+        SetCurrentFeverNum(currentFeverNum_ - ItemConstData::FeverMissNum);
     currentCombe = 0;
 }
 

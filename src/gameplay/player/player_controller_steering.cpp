@@ -64,7 +64,8 @@ void PlayerController::Lean(float pixels, float x) {
         turnTime_ = 0;
     } else {
         turnTime_ += Time::Delta();
-        const bool calm = (cartype == CarType::move && turnTime_ >= calmAfterSeconds) || cartype == CarType::normal || isMaxBoundary_;
+        const bool calm =
+            (cartype == CarType::move && turnTime_ >= calmAfterSeconds) || cartype == CarType::normal || isMaxBoundary_;
         if (!calm) return;
         turnTime_ = 0;
         if (!atEdge && !std::exchange(isCarShake_, true)) LevelBody();

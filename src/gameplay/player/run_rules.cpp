@@ -5,7 +5,8 @@
 namespace hm {
 
 std::array<bool, 5> LanesAt(float x) {
-    return {-0.7f <= x && x < -0.4f, -0.54f < x && x < -0.1f, -0.23f < x && x < 0.23f, 0.1f < x && x < 0.54f, 0.4f < x && x <= 0.7f};
+    return {-0.7f <= x && x < -0.4f, -0.54f < x && x < -0.1f, -0.23f < x && x < 0.23f, 0.1f < x && x < 0.54f,
+            0.4f < x && x <= 0.7f};
 }
 
 int ComboBonus(int combo) {

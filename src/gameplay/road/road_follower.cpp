@@ -1,8 +1,8 @@
 #include "gameplay/road/road_follower.h"
 
 #include "engine/format/number_text.h"
-#include "gameplay/player/player_controller.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/player/player_controller.h"
 
 namespace hm {
 

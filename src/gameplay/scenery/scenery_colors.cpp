@@ -4,8 +4,8 @@
 #include "engine/format/strings.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "gameplay/player/player_controller.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/player/player_controller.h"
 #include "gameplay/road/spaw_spline.h"
 
 namespace hm {

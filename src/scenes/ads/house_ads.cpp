@@ -15,7 +15,8 @@ namespace {
 constexpr int adsSortingOrder = 100;
 
 void AddLabel(Node parent, const At& at) {
-    Kit::Label(Kit::Rounded(parent, "adLabel", at, Theme::gold, 14), "text", At::Fill(12, 0, 12, 0), "ad_label", Texts::caption.In(Theme::ink));
+    Kit::Label(Kit::Rounded(parent, "adLabel", at, Theme::gold, 14), "text", At::Fill(12, 0, 12, 0), "ad_label",
+               Texts::caption.In(Theme::ink));
 }
 
 HouseAdNetwork::Card BuildBanner(Node canvas) {
@@ -27,7 +28,8 @@ HouseAdNetwork::Card BuildBanner(Node canvas) {
     return {.root = Kit::Hidden(strip)};
 }
 
-HouseAdNetwork::Card BuildCard(Node canvas, std::string name, const SpritePtr& backdrop, const char* pitchKey, float seconds) {
+HouseAdNetwork::Card BuildCard(Node canvas, std::string name, const SpritePtr& backdrop, const char* pitchKey,
+                               float seconds) {
     const Node card = Kit::Box(canvas, std::move(name));
     Kit::Dimmer(card, "backing", 1);
     Kit::Photo(card, "picture", At::Centre({1620, 1080}, {0, 420}), backdrop);
@@ -52,8 +54,10 @@ public:
 
 HouseAdNetwork::Card BuildRewardedCard(Node canvas, const SpritePtr& backdrop) {
     HouseAdNetwork::Card card = BuildCard(canvas, "rewardedAd", backdrop, "ad_pitch_cars", 5);
-    card.whileRunning = Node(Kit::Label(card.root, "hint", At::BottomBand(200, 70, 80), "ad_keep_watching", Texts::caption.Sized(38)));
-    card.whenComplete = Node(Kit::Pill(card.root, "collectReward", At::Bottom(150, {620, Theme::buttonHeight}), ButtonLook::Reward, "ad_collect", "check"));
+    card.whileRunning =
+        Node(Kit::Label(card.root, "hint", At::BottomBand(200, 70, 80), "ad_keep_watching", Texts::caption.Sized(38)));
+    card.whenComplete = Node(Kit::Pill(card.root, "collectReward", At::Bottom(150, {620, Theme::buttonHeight}),
+                                       ButtonLook::Reward, "ad_collect", "check"));
     card.whenComplete->Add<CollectButton>()->close = card.close;
     return card;
 }
@@ -68,7 +72,8 @@ void BuildAds(Scene& scene) {
     const SpritePtr backdrop = Art::BackdropSprite();
     const auto banner = BuildBanner(canvas);
     const auto network = canvas->Add<HouseAdNetwork>();
-    network->cards = {BuildRewardedCard(canvas, backdrop), BuildCard(canvas, "fullScreenAd", backdrop, "ad_pitch_crowns", 3), banner,
+    network->cards = {BuildRewardedCard(canvas, backdrop),
+                      BuildCard(canvas, "fullScreenAd", backdrop, "ad_pitch_crowns", 3), banner,
                       BuildCard(canvas, "appOpenAd", backdrop, "ad_pitch_own_music", 2)};
 
     const auto manager = scene.Create("AdsManager");

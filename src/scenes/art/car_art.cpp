@@ -56,7 +56,8 @@ CarParts BuildBody(SceneObject& root, const CarShape& shape, std::span<const int
     parts.model = root.CreateChild("model");
     parts.bodyShake = parts.model->CreateChild("CarBodyShake");
     parts.bodyHit = parts.bodyShake->CreateChild("CarBodyHit");
-    parts.body = AddMesh(*parts.bodyHit, "body", shape.paint, parts.paints.empty() ? materials.lit : parts.paints.front());
+    parts.body =
+        AddMesh(*parts.bodyHit, "body", shape.paint, parts.paints.empty() ? materials.lit : parts.paints.front());
     AddMesh(*parts.bodyHit, "trim", shape.trim, materials.lit);
     AddMesh(*parts.bodyHit, "lights", shape.lights, materials.unlit);
     AddMesh(*parts.model, "underGlow", UnderGlow(shape, 1.4f), materials.translucent);
@@ -77,7 +78,13 @@ Ref<SceneObject> AddTyreTrail(SceneObject& model, const Vec3& wheel, const Mater
 Ref<SceneObject> AddFlame(SceneObject& body, const Vec3& exhaust) {
     SceneObject& flame = ChildAt(body, "N2o", exhaust, facingBack);
     flame.SetActive(false);
-    AddStreaks(flame, 0.05f, {.loop = true, .playOnAwake = true, .startLifetime = {0.14f, 0.22f}, .startSpeed = {7, 10}, .startSize = {0.4f, 0.55f}, .endSizeFactor = 0.4f},
+    AddStreaks(flame, 0.05f,
+               {.loop = true,
+                .playOnAwake = true,
+                .startLifetime = {0.14f, 0.22f},
+                .startSpeed = {7, 10},
+                .startSize = {0.4f, 0.55f},
+                .endSizeFactor = 0.4f},
                {.rate = 90}, {.kind = Kind::Cone, .radius = 0.03f, .angle = 4});
     return flame;
 }
@@ -85,25 +92,51 @@ Ref<SceneObject> AddFlame(SceneObject& body, const Vec3& exhaust) {
 /// Puffs from the exhausts of a car that stands still.
 Ref<SceneObject> AddIdlePuffs(SceneObject& parent, const Vec3& exhaust, Color color) {
     return AddGlints(ChildAt(parent, "idle", exhaust, facingBack),
-                     {.loop = true, .playOnAwake = true, .unscaledTime = true, .startLifetime = {0.3f, 0.5f}, .startSpeed = {0.7f, 1.2f},
-                      .startSize = {0.16f, 0.24f}, .startColor = color, .endSizeFactor = 0.3f},
-                     {.rate = 16}, {.kind = Kind::Cone, .angle = 10})->Object();
+                     {.loop = true,
+                      .playOnAwake = true,
+                      .unscaledTime = true,
+                      .startLifetime = {0.3f, 0.5f},
+                      .startSpeed = {0.7f, 1.2f},
+                      .startSize = {0.16f, 0.24f},
+                      .startColor = color,
+                      .endSizeFactor = 0.3f},
+                     {.rate = 16}, {.kind = Kind::Cone, .angle = 10})
+        ->Object();
 }
 
 void AddRewardBursts(SceneObject& root, CarParts& parts) {
     parts.noteBurst = AddStreaks(ChildAt(root, "noteps", {0, 0.7f, 1.4f}), 0.05f,
-                                 {.duration = 0.05f, .startLifetime = {0.2f, 0.32f}, .startSpeed = {7, 13}, .startSize = {0.13f, 0.2f},
-                                  .startColor = Color::FromBytes(0, 237, 250), .drag = 5},
+                                 {.duration = 0.05f,
+                                  .startLifetime = {0.2f, 0.32f},
+                                  .startSpeed = {7, 13},
+                                  .startSize = {0.13f, 0.2f},
+                                  .startColor = Color::FromBytes(0, 237, 250),
+                                  .drag = 5},
                                  {.burst = 18}, {.kind = Kind::Ring, .radius = 0.5f, .angle = 80});
     AddGlints(ChildAt(parts.noteBurst->Object(), "flash"),
-              {.duration = 0.05f, .startLifetime = 0.14f, .startSpeed = 0, .startSize = 1.8f, .startColor = Theme::cyan.WithAlpha(0.7f), .endSizeFactor = 1.8f},
+              {.duration = 0.05f,
+               .startLifetime = 0.14f,
+               .startSpeed = 0,
+               .startSize = 1.8f,
+               .startColor = Theme::cyan.WithAlpha(0.7f),
+               .endSizeFactor = 1.8f},
               {.burst = 1});
     AddGlints(ChildAt(ChildAt(root, "jinbi"), "jinbi", {0, 0.9f, 0.8f}, pointingUp),
-              {.duration = 0.05f, .startLifetime = {0.3f, 0.55f}, .startSpeed = {4, 9}, .startSize = {0.2f, 0.36f}, .startColor = Theme::gold, .gravity = {0, -16, 0}},
+              {.duration = 0.05f,
+               .startLifetime = {0.3f, 0.55f},
+               .startSpeed = {4, 9},
+               .startSize = {0.2f, 0.36f},
+               .startColor = Theme::gold,
+               .gravity = {0, -16, 0}},
               {.burst = 16}, {.kind = Kind::Cone, .radius = 0.3f, .angle = 45});
     parts.speedups.push_back(AddStreaks(ChildAt(*parts.model, "qi2", {0, 0.6f, 1.2f}, facingBack), 0.08f,
-                                        {.duration = 0.05f, .startLifetime = 0.4f, .startSpeed = {10, 16}, .startSize = 0.12f, .startColor = Theme::gold},
-                                        {.burst = 28}, {.kind = Kind::Ring, .radius = 0.9f, .angle = 20})->Object());
+                                        {.duration = 0.05f,
+                                         .startLifetime = 0.4f,
+                                         .startSpeed = {10, 16},
+                                         .startSize = 0.12f,
+                                         .startColor = Theme::gold},
+                                        {.burst = 28}, {.kind = Kind::Ring, .radius = 0.9f, .angle = 20})
+                                 ->Object());
 }
 
 Picture PaintHead(const CarShape& shape, Color paint) {

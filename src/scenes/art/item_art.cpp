@@ -21,11 +21,13 @@ MeshPtr Note() {
     const struct {
         Vec3 euler;
         float brightness;
-    } faces[] = {{{0, 0, 0}, 0.78f}, {{0, 90, 0}, 0.52f}, {{0, -90, 0}, 0.52f}, {{0, 180, 0}, 0.6f}, {{90, 0, 0}, 1}, {{-90, 0, 0}, 0.4f}};
+    } faces[] = {{{0, 0, 0}, 0.78f},  {{0, 90, 0}, 0.52f}, {{0, -90, 0}, 0.52f},
+                 {{0, 180, 0}, 0.6f}, {{90, 0, 0}, 1},     {{-90, 0, 0}, 0.4f}};
     MeshBuilder cube;
     for (const auto& face : faces) {
         const auto at = [&](float x, float y) { return FromEuler(face.euler) * Vec3(x, y, -1) * half; };
-        AddOutlinedFace(cube, std::array{at(-1, 1), at(1, 1), at(1, -1), at(-1, -1)}, Scaled(Theme::cyan, face.brightness), ice, 0.13f);
+        AddOutlinedFace(cube, std::array{at(-1, 1), at(1, 1), at(1, -1), at(-1, -1)},
+                        Scaled(Theme::cyan, face.brightness), ice, 0.13f);
     }
     return cube.Build("note");
 }
@@ -37,7 +39,8 @@ MeshPtr Obstacle() {
     constexpr float brightness[] = {0.62f, 0.5f, 0.7f, 0.95f};
     MeshBuilder spike;
     for (int i = 0; i < 4; ++i) {
-        AddOutlinedFace(spike, std::array{feet[i], feet[(i + 1) % 4], tip}, Scaled(Color::FromHex(0xff1f6b), brightness[i]), Color::FromHex(0xff6fae), 0.13f);
+        AddOutlinedFace(spike, std::array{feet[i], feet[(i + 1) % 4], tip},
+                        Scaled(Color::FromHex(0xff1f6b), brightness[i]), Color::FromHex(0xff6fae), 0.13f);
     }
     return spike.Build("obstacle");
 }
@@ -90,8 +93,10 @@ MeshPtr Coin() {
     MeshBuilder coin;
     coin.Cylinder({0, 0.03f, -0.014f}, {0, 0.03f, 0.014f}, radius, radius, sides, paleGold);
     for (const float side : {-1.0f, 1.0f}) {
-        AddRing(coin, {0, 0.03f, side * 0.017f}, worldUp, worldRight * -side, 0, 0.8f * radius, Theme::gold, deepGold, sides);
-        AddRing(coin, {0, 0.03f, side * 0.02f}, worldUp, worldRight * (-0.7f * side), 0, 0.55f * radius, Colors::white, paleGold, 4);
+        AddRing(coin, {0, 0.03f, side * 0.017f}, worldUp, worldRight * -side, 0, 0.8f * radius, Theme::gold, deepGold,
+                sides);
+        AddRing(coin, {0, 0.03f, side * 0.02f}, worldUp, worldRight * (-0.7f * side), 0, 0.55f * radius, Colors::white,
+                paleGold, 4);
     }
     return coin.Build("coin");
 }
@@ -117,7 +122,8 @@ void AddChequers(MeshBuilder& mesh, const Vec3& corner, float width, int columns
     const Vec3 across = worldRight * (width / static_cast<float>(columns));
     for (int i = 0; i < 2 * columns; ++i) {
         const Vec3 at = corner + across * static_cast<float>(i / 2) + down * static_cast<float>(i % 2);
-        mesh.Quad(at, at + across, at + across + down, at + down, (i / 2 + i) % 2 ? Theme::ink : Scaled(Theme::text, 0.8f));
+        mesh.Quad(at, at + across, at + across + down, at + down,
+                  (i / 2 + i) % 2 ? Theme::ink : Scaled(Theme::text, 0.8f));
     }
 }
 

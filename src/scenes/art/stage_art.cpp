@@ -21,7 +21,8 @@ constexpr glm::ivec2 backdropPixels{810, 540};
 void AddPodium(SceneObject& root) {
     constexpr int sides = 48;
     const auto ring = [](MeshBuilder& mesh, float y, float from, float to, Color inner, Color outer) {
-        AddRing(mesh, worldUp * y, worldForward, worldRight, from * podiumRadius, to * podiumRadius, inner, outer, sides);
+        AddRing(mesh, worldUp * y, worldForward, worldRight, from * podiumRadius, to * podiumRadius, inner, outer,
+                sides);
     };
     MeshBuilder podium;
     podium.Cylinder(worldUp * -podiumHeight, worldUp * -0.01f, podiumRadius * 1.02f, podiumRadius, sides, Theme::line);
@@ -39,7 +40,8 @@ StageParts BuildStage(SceneObject& root, const Vec3& eye, const Vec3& target, fl
     SceneObject& turntable = ChildAt(root, "turntable");
     turntable.Add<Turning>(0.0f, swayDegrees);
 
-    StageParts stage{ChildAt(root, "camera", eye).Add<Camera>(), ChildAt(turntable, "carParent", Vec3(0), {0, carHeading, 0})};
+    StageParts stage{ChildAt(root, "camera", eye).Add<Camera>(),
+                     ChildAt(turntable, "carParent", Vec3(0), {0, carHeading, 0})};
     stage.carParent->SetLocalScale(Vec3(stageScale));
     stage.camera->Object().SetLocalRotation(LookRotation(target - eye));
     stage.camera->nearClip = 1;
@@ -53,7 +55,11 @@ MeshPtr ShowroomFloor() {
     const struct {
         float x;
         Color color;
-    } bands[] = {{-9, Theme::ink.WithAlpha(0)}, {-2.5f, Theme::ink.WithAlpha(0)}, {3, Theme::ink.WithAlpha(0.7f)}, {50, HazeOf(Track::Sunset)}, {2000, HazeOf(Track::Sunset)}};
+    } bands[] = {{-9, Theme::ink.WithAlpha(0)},
+                 {-2.5f, Theme::ink.WithAlpha(0)},
+                 {3, Theme::ink.WithAlpha(0.7f)},
+                 {50, HazeOf(Track::Sunset)},
+                 {2000, HazeOf(Track::Sunset)}};
     MeshBuilder floor;
     for (std::size_t i = 1; i < std::size(bands); ++i) {
         const auto at = [&](std::size_t band, float side) {
@@ -74,7 +80,8 @@ Picture PaintBackdrop() {
     }
     const Color haze = HazeOf(Track::Sunset);
     MeshBuilder ground;
-    ground.Quad({{57, 0, 25}, haze}, {{57, 0, -25}, haze}, {{57, -2.4f, -25}, Theme::ink}, {{57, -2.4f, 25}, Theme::ink});
+    ground.Quad({{57, 0, 25}, haze}, {{57, 0, -25}, haze}, {{57, -2.4f, -25}, Theme::ink},
+                {{57, -2.4f, 25}, Theme::ink});
     ground.Quad({57, -2.4f, 25}, {57, -2.4f, -25}, {57, -6, -25}, {57, -6, 25}, Theme::ink);
     painter.Paint(*ground.Build(), Shader::Unlit, Blend::Alpha);
     return painter.Finish();

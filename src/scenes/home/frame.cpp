@@ -38,7 +38,7 @@ void BuildBackgrounds(HomeScene& home, Stages& stages) {
 
     windows.jiesuanBg = Kit::Hidden(Kit::Plain(home.backgrounds, "jiesuanBg", At::Fill(), Theme::ink));
     const auto sunset = Kit::Photo(home.backgrounds, "jiesuan", At::Top(0, {1080, 720}), Art::BackdropSprite());
-    
+
     windows.jiesuan = Kit::Hidden(sunset);
     sunset->color = Colors::white.WithAlpha(0.42f);
 }
@@ -72,7 +72,8 @@ Ref<Bottom> BuildBottomBar(Node parent) {
         const char *name, *key, *icon;
         GameMessageType message;
     };
-    constexpr std::array tabs{Tab{"Song", "songs", "note", GameMessageType::UI_BACK_HOME}, Tab{"Car", "garage", "car", GameMessageType::UI_OPEN_CARSHOP},
+    constexpr std::array tabs{Tab{"Song", "songs", "note", GameMessageType::UI_BACK_HOME},
+                              Tab{"Car", "garage", "car", GameMessageType::UI_OPEN_CARSHOP},
                               Tab{"Setting", "settings", "gear", GameMessageType::UI_OPEN_SETTING}};
 
     const auto face = Kit::Plain(parent, "BottomGo", At::BottomBand(0, Theme::bottomBarHeight), Theme::bar);
@@ -108,7 +109,8 @@ Stages BuildStages(HomeScene& home) {
     home.scene.Create("DisplayCarManager")->Add<DisplayCarManager>()->DisplayCarParent = showroom.carParent;
 
     const Art::StageParts result = Art::BuildResultStage(*home.scene.Create("ResultStage"));
-    result.camera->targetTexture = stages.resultTexture = std::make_shared<RenderTexture>(resultTexturePixels, resultTexturePixels);
+    result.camera->targetTexture = stages.resultTexture =
+        std::make_shared<RenderTexture>(resultTexturePixels, resultTexturePixels);
     result.camera->Object().SetActive(false);
     stages.resultCarParent = result.carParent;
 

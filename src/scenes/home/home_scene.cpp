@@ -3,18 +3,18 @@
 #include "engine/ui/canvas/canvas.h"
 #include "framework/widgets/screen_fitting.h"
 #include "framework/widgets/ui_click_mask.h"
-#include "scenes/home/notices.h"
-#include "scenes/tracks/effect_camera.h"
+#include "scenes/ads/house_ads.h"
 #include "scenes/cars/car_templates.h"
-#include "scenes/home/managers.h"
-#include "scenes/home/sprites.h"
 #include "scenes/home/frame.h"
+#include "scenes/home/managers.h"
+#include "scenes/home/notices.h"
 #include "scenes/home/song_boards.h"
+#include "scenes/home/sprites.h"
 #include "scenes/pages/pages.h"
 #include "scenes/play/play_board.h"
-#include "scenes/run/run_boards.h"
 #include "scenes/popups/popups.h"
-#include "scenes/ads/house_ads.h"
+#include "scenes/run/run_boards.h"
+#include "scenes/tracks/effect_camera.h"
 
 namespace hm {
 namespace {
@@ -55,29 +55,29 @@ void BuildHomeScene(Scene& scene) {
     HomeScene home = BuildCanvas(scene);
 
     RegisterCarTemplates();
-BuildManagers(home);
-BuildSprites(scene);
-const Stages stages = BuildStages(home);
-BuildBars(home, stages);
+    BuildManagers(home);
+    BuildSprites(scene);
+    const Stages stages = BuildStages(home);
+    BuildBars(home, stages);
 
     // Boards, from the back to the front: the home pages.
-BuildHomeBoard(home);
-BuildSearchBoard(home);
-BuildGarage(home);
-BuildSettingsBoards(home);
-BuildSmallBoards(home);
+    BuildHomeBoard(home);
+    BuildSearchBoard(home);
+    BuildGarage(home);
+    BuildSettingsBoards(home);
+    BuildSmallBoards(home);
 
     // The boards of a run.
-BuildPlayBoard(home);
-BuildPauseBoard(home);
-BuildContinueBoard(home);
-BuildReviveBoard(home);
-BuildResultBoard(home, stages);
-BuildLoadingBoard(home);
+    BuildPlayBoard(home);
+    BuildPauseBoard(home);
+    BuildContinueBoard(home);
+    BuildReviveBoard(home);
+    BuildResultBoard(home, stages);
+    BuildLoadingBoard(home);
 
     BuildPopups(home);
-BuildNotices(home);
-BuildAds(scene);
+    BuildNotices(home);
+    BuildAds(scene);
 }
 
 }  // namespace hm

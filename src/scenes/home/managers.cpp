@@ -18,7 +18,25 @@ namespace {
 constexpr int diamondsForVideo = 100;
 
 /// In the order of `SoundManager::Sound`.
-constexpr std::array soundFiles{"teleportSound", "crash", "coin", "jump", "buttonDown", "hiscoreSound", "crown", "notification", "levelUp", "openChest", "missionCollect", "diamondCollect", "diamondCounter", "switchShopState", "shopUnlock", "spendCoins", "screenshotButtonSound", "vendingMachineSnd1", "vendingMachineSnd2"};
+constexpr std::array soundFiles{"teleportSound",
+                                "crash",
+                                "coin",
+                                "jump",
+                                "buttonDown",
+                                "hiscoreSound",
+                                "crown",
+                                "notification",
+                                "levelUp",
+                                "openChest",
+                                "missionCollect",
+                                "diamondCollect",
+                                "diamondCounter",
+                                "switchShopState",
+                                "shopUnlock",
+                                "spendCoins",
+                                "screenshotButtonSound",
+                                "vendingMachineSnd1",
+                                "vendingMachineSnd2"};
 
 }  // namespace
 
@@ -37,7 +55,7 @@ void BuildManagers(HomeScene& home) {
 
     home.scene.Create("MobileNotificationManager")->Add<MobileNotificationManager>();
 
-const auto game = home.scene.Create("GameManager")->Add<GameManager>();
+    const auto game = home.scene.Create("GameManager")->Add<GameManager>();
     game->isAutoDrive = false;
     game->currentSongId = ItemConstData::DefaultSongId;
 }

@@ -45,7 +45,7 @@ void BuildToast(HomeScene& home) {
     const auto wnd = toast->Add<ToastWnd>();
     wnd->toastBg = toast->Add<CanvasGroup>();
     wnd->toastBg->alpha = 0;
-toast->Add<StorageNotice>();
+    toast->Add<StorageNotice>();
     wnd->toastContent = Kit::Value(toast, "toastContent", At::Fill(40, 8, 40, 8), "", Texts::body.In(Theme::ink));
 }
 

@@ -25,12 +25,17 @@ constexpr float tabsHeight = 96;
 
 void BuildCarCard(Node page) {
     const auto card = Kit::Box(page, "UISongPlayer", At::TopBand(0, showroomHeight))->Add<UISongPlayer>();
-    card->lastButton = Kit::IconButton(card, "lastButton", At::TopLeft({30, 400}, {150, 150}), "left", ButtonLook::Quiet);
-    card->nextButton = Kit::IconButton(card, "nextButton", At::TopRight({30, 400}, {150, 150}), "right", ButtonLook::Quiet);
+    card->lastButton =
+        Kit::IconButton(card, "lastButton", At::TopLeft({30, 400}, {150, 150}), "left", ButtonLook::Quiet);
+    card->nextButton =
+        Kit::IconButton(card, "nextButton", At::TopRight({30, 400}, {150, 150}), "right", ButtonLook::Quiet);
     card->LockGo = Node(Kit::Icon(card, "LockGo", At::TopRight({66, 190}, {72, 72}), "lock"));
-    card->RecommendCarIcon = Kit::Hidden(Kit::Icon(card, "RecommendCarIcon", At::TopLeft({66, 190}, {72, 72}), "star", Theme::gold));
-    card->PropertyIcon = Kit::Icon(card, "PropertyIcon", At::BottomLeft({Theme::margin + 8, 34}, {44, 44}), "bolt", Theme::gold);
-    card->PropertyText = Kit::Value(card, "PropertyText", At::BottomLeft({100, 26}, {560, 60}), "", Texts::body.Sized(34).Left());
+    card->RecommendCarIcon =
+        Kit::Hidden(Kit::Icon(card, "RecommendCarIcon", At::TopLeft({66, 190}, {72, 72}), "star", Theme::gold));
+    card->PropertyIcon =
+        Kit::Icon(card, "PropertyIcon", At::BottomLeft({Theme::margin + 8, 34}, {44, 44}), "bolt", Theme::gold);
+    card->PropertyText =
+        Kit::Value(card, "PropertyText", At::BottomLeft({100, 26}, {560, 60}), "", Texts::body.Sized(34).Left());
 
     const At action = At::BottomRight({Theme::margin, 14}, {260, 84});
     card->Diamond = Kit::PriceButton(card, "Diamond", action);
@@ -40,18 +45,24 @@ void BuildCarCard(Node page) {
     card->Used = Kit::Box(card, "Used", At::BottomRight({Theme::margin + 8, 26}, {340, 60}));
     Kit::Label(card->Used, "label", At::Fill(), "in_use", Texts::caption.Right());
 
-    const auto free = Kit::Pill(card, "FreeDiamond", At::TopRight({Theme::margin, 36}, {230, 82}), ButtonLook::Reward, "", "video");
+    const auto free =
+        Kit::Pill(card, "FreeDiamond", At::TopRight({Theme::margin, 36}, {230, 82}), ButtonLook::Reward, "", "video");
     card->adRewardText = Kit::TextOf(free);
     card->adProduct = free->Object().Add<AdProduct>();
 }
 
 Ref<UISongFilter> BuildTabs(Node page) {
-    const Node strip = Kit::Box(page, "songFilter", At::TopLeft({Theme::margin - 10, showroomHeight}, {920, tabsHeight}));
+    const Node strip =
+        Kit::Box(page, "songFilter", At::TopLeft({Theme::margin - 10, showroomHeight}, {920, tabsHeight}));
     const auto filter = strip->Add<UISongFilter>();
     filter->toggleGroup = strip->Add<ToggleGroup>();
 
     float left = 0;
-    for (const auto& [key, width] : {std::pair{"tab_all", 140.0f}, {"tab_new", 160.0f}, {"tab_hard", 180.0f}, {"tab_expert", 200.0f}, {"tab_favourite", 240.0f}}) {
+    for (const auto& [key, width] : {std::pair{"tab_all", 140.0f},
+                                     {"tab_new", 160.0f},
+                                     {"tab_hard", 180.0f},
+                                     {"tab_expert", 200.0f},
+                                     {"tab_favourite", 240.0f}}) {
         const Node tab = Kit::Box(strip, key, At::Left(left, {width, tabsHeight}));
         tab->Add<Graphic>();
         tab->Add<Toggle>()->SetIsOnWithoutNotify(left == 0);
@@ -73,8 +84,11 @@ void BuildHomeBoard(HomeScene& home) {
 
     BuildCarCard(page);
     wnd->songFilter = BuildTabs(page);
-    wnd->SearchBtn = Kit::IconButton(page, "SearchBtn", At::TopRight({Theme::margin, showroomHeight - 4}, Vec2(tabsHeight)), "search", ButtonLook::Quiet);
-    wnd->mainSongList = BuildSongList(page, "mainSongList", At::Fill(0, showroomHeight + tabsHeight, 0, Theme::bottomBarHeight), Pos::LEVEL);
+    wnd->SearchBtn =
+        Kit::IconButton(page, "SearchBtn", At::TopRight({Theme::margin, showroomHeight - 4}, Vec2(tabsHeight)),
+                        "search", ButtonLook::Quiet);
+    wnd->mainSongList = BuildSongList(page, "mainSongList",
+                                      At::Fill(0, showroomHeight + tabsHeight, 0, Theme::bottomBarHeight), Pos::LEVEL);
 
     const Node tools = Kit::Box(wnd, "DIYTools");
     tools->Add<Vorlantis>();

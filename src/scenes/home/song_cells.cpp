@@ -54,7 +54,8 @@ void BuildCover(UISongItem& item, Node card, const CardLayout& layout) {
     item.mSongCover = Kit::Photo(card, "mSongCover", layout.Cover());
     const auto preview = [&](const char* name, const char* icon) {
         const auto button = Kit::TapArea(item.mSongCover, name);
-        const Node disc = Kit::Icon(button, "disc", At::BottomRight({6, 6}, {60, 60}), "disc", Theme::ink.WithAlpha(0.8f));
+        const Node disc =
+            Kit::Icon(button, "disc", At::BottomRight({6, 6}, {60, 60}), "disc", Theme::ink.WithAlpha(0.8f));
         Kit::Icon(disc, "Icon", At::Fill(14), icon);
         return button;
     };
@@ -75,7 +76,8 @@ void BuildSongCell(Node cell, float height) {
     const Node card = BuildCard(cell);
     item->mBackground = Kit::Box(card, "mBackground");
     Kit::Box(item->mBackground, "plain");
-    for (const Color accent : {Theme::violet, Theme::magenta}) Kit::Outline(item->mBackground, "accent", At::Fill(), accent.WithAlpha(0.7f));
+    for (const Color accent : {Theme::violet, Theme::magenta})
+        Kit::Outline(item->mBackground, "accent", At::Fill(), accent.WithAlpha(0.7f));
 
     BuildCover(*item, card, layout);
     item->mSongName = Kit::Value(card, "mSongName", layout.Title(), "", Texts::heading.Left());
@@ -92,7 +94,8 @@ void BuildSongCell(Node cell, float height) {
     item->mUnlockInfo = Kit::Box(card, "mUnlockInfo");
     item->mLockInfo = Kit::Box(card, "mLockInfo");
     item->mBtnEnter = Kit::Pill(item->mUnlockInfo, "mBtnEnter", CardLayout::Action(), ButtonLook::Primary, "play");
-    item->mBtnAdEnter = Kit::Pill(item->mLockInfo, "mBtnAdEnter", CardLayout::Action(), ButtonLook::Reward, "free", "video");
+    item->mBtnAdEnter =
+        Kit::Pill(item->mLockInfo, "mBtnAdEnter", CardLayout::Action(), ButtonLook::Reward, "free", "video");
     item->mBtnCostEnter = Kit::PriceButton(item->mLockInfo, "mBtnCostEnter", CardLayout::Action());
     item->mCostNum = Kit::TextOf(item->mBtnCostEnter);
 }
@@ -109,7 +112,8 @@ void BuildOwnMusicCell(Node cell, const CardLayout& layout) {
     const Node card = BuildCard(cell);
     item->flag = BuildTag(BuildOwnMusicCover(card, layout, "folder"), "tab_new", Theme::mint);
     Kit::Label(card, "title", At::Left(layout.TextLeft(), {470, 60}, 48), "play_my_song", Texts::heading.Left());
-    Kit::Paragraph(card, "hint", At::Left(layout.TextLeft(), {470, 90}, -36), "play_my_song_hint", Texts::caption.Left());
+    Kit::Paragraph(card, "hint", At::Left(layout.TextLeft(), {470, 90}, -36), "play_my_song_hint",
+                   Texts::caption.Left());
     item->addPlayBtn = Kit::Pill(card, "addPlayBtn", CardLayout::Action(), ButtonLook::Reward, "free", "video");
     item->freePlayBtn = Kit::Pill(card, "freePlayBtn", CardLayout::Action(), ButtonLook::Primary, "play");
 }
@@ -130,7 +134,8 @@ void BuildSavedSongCell(Node cell, const CardLayout& layout) {
 Node BuildDifficulty(Node parent, int level) {
     const Node bars = Kit::Box(parent, fmt::format("difficulty{}", level));
     for (int i = 0; i < 3; ++i) {
-        Kit::Rounded(bars, "bar", At::BottomLeft({19.0f * i, 0}, {13, 16 + 13.0f * i}), i < level ? Theme::cyan : Theme::line, 4);
+        Kit::Rounded(bars, "bar", At::BottomLeft({19.0f * i, 0}, {13, 16 + 13.0f * i}),
+                     i < level ? Theme::cyan : Theme::line, 4);
     }
     return bars;
 }
@@ -146,7 +151,8 @@ Ref<UIMainList> BuildSongList(Node parent, std::string name, const At& at, Pos p
     const At words = At::Fill(Theme::margin + 8, 0, Theme::margin, 0);
     BuildSongCell(list->rowCellTemplate = Kit::Box(templates, "song"), height);
     list->titleCellTemplate = Kit::Box(templates, "level");
-    list->titleCellTemplate->Add<UISongLevel>()->lvText = Kit::Value(list->titleCellTemplate, "lvText", words, "", Texts::body.Left());
+    list->titleCellTemplate->Add<UISongLevel>()->lvText =
+        Kit::Value(list->titleCellTemplate, "lvText", words, "", Texts::body.Left());
     if (pos == Pos::LEVEL) {
         BuildOwnMusicCell(list->diyCellTemplate = Kit::Box(templates, "ownMusic"), CardLayout(height));
         BuildSavedSongCell(list->diySavedCellTemplate = Kit::Box(templates, "savedSong"), CardLayout(height));

@@ -21,7 +21,8 @@ namespace {
 constexpr float tabsHeight = 96;
 
 Ref<ScrollRect> BuildGrid(Node page, std::string name, Vec2 cellSize) {
-    const auto view = Kit::ScrollView(page, std::move(name), At::Fill(0, showroomHeight + tabsHeight, 0, Theme::bottomBarHeight), 0);
+    const auto view =
+        Kit::ScrollView(page, std::move(name), At::Fill(0, showroomHeight + tabsHeight, 0, Theme::bottomBarHeight), 0);
     const auto grid = view->content->Add<GridLayoutGroup>();
     grid->cellSize = cellSize;
     grid->spacing = Vec2(18);
@@ -53,7 +54,8 @@ Node BuildCarCell(Node templates) {
         car->CornerMask.push_back(Node(Kit::Icon(cell, "CornerMask", At::TopLeft({76, 24}, {40, 40}), icon, color)));
     }
     car->CarName = Kit::Value(cell, "CarName", At::TopBand(200, 54, 16), "");
-    car->CarProperty = Kit::Value(cell, "CarProperty", At::TopBand(252, 42, 16), "", Texts::caption.Sized(28).In(Theme::gold));
+    car->CarProperty =
+        Kit::Value(cell, "CarProperty", At::TopBand(252, 42, 16), "", Texts::caption.Sized(28).In(Theme::gold));
 
     car->DownButton = Kit::Box(cell, "DownButton");
     car->DiamondButton = Kit::PriceButton(car->DownButton, "DiamondButton", ActionPlace());
@@ -89,7 +91,8 @@ void BuildGarage(HomeScene& home) {
     const Node page = WithBoard(wnd, Kit::Appear(Kit::Box(wnd, "page")));
 
     const Kit::Tab cars = Kit::MakeTab(page, "TabCarButton", At::Top(showroomHeight, {340, tabsHeight}, -180), "cars");
-    const Kit::Tab colors = Kit::MakeTab(page, "TabColorButton", At::Top(showroomHeight, {340, tabsHeight}, 180), "colours");
+    const Kit::Tab colors =
+        Kit::MakeTab(page, "TabColorButton", At::Top(showroomHeight, {340, tabsHeight}, 180), "colours");
     wnd->TabCarButton = cars.button;
     wnd->CarSelect = cars.mark;
     wnd->TabColorButton = colors.button;

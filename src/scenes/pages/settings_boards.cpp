@@ -1,7 +1,9 @@
 #include <utility>
 
 #include "content/audio/built_in_clips.h"
+#include "content/localisation/language_manager.h"
 #include "data/constants/const.h"
+#include "engine/host/device.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "framework/animation/gui_rect_anim.h"
@@ -18,8 +20,6 @@
 #include "screens/home/settings/language_wnd.h"
 #include "screens/home/settings/settings.h"
 #include "screens/home/settings/ui_setting_item.h"
-#include "content/localisation/language_manager.h"
-#include "engine/host/device.h"
 
 namespace hm {
 namespace {
@@ -45,7 +45,8 @@ Ref<UISettingItem> BuildRow(Node list, const RowLook& look) {
 }
 
 Node BuildSwitchLook(Node row, bool on) {
-    const Node track = Kit::Rounded(row, on ? "on" : "off", At::Right(36, {124, 68}), on ? Theme::cyan : Theme::line, 34);
+    const Node track =
+        Kit::Rounded(row, on ? "on" : "off", At::Right(36, {124, 68}), on ? Theme::cyan : Theme::line, 34);
     Kit::Icon(track, "knob", At::Centre({54, 54}, {on ? 28 : -28, 0}), "disc", on ? Theme::ink : Theme::dim);
     return track;
 }
@@ -55,19 +56,29 @@ void BuildSettings(HomeScene& home) {
     const auto wnd = home.AddBoard<Settings>("Settings");
     const Node page = WithBoard(wnd, Kit::Appear(Kit::Box(wnd, "page")));
     Kit::Label(page, "title", At::TopBand(30, 110, 170), "settings", Texts::title);
-    const Node list = wnd->ItemRoot = Kit::ScrollView(page, "rows", At::Fill(0, Kit::pageHeaderHeight, 0, Theme::bottomBarHeight), 11 * rowPitch)->content;
+    const Node list = wnd->ItemRoot =
+        Kit::ScrollView(page, "rows", At::Fill(0, Kit::pageHeaderHeight, 0, Theme::bottomBarHeight), 11 * rowPitch)
+            ->content;
 
-    for (const RowLook& look : {RowLook{Row::Music, "music", "note"}, {Row::Sound, "sounds", "speaker"}, {Row::SoundEffect, "sound_effects", "bolt"},
-                                {Row::HittingSound, "hit_sound", "wave"}, {Row::Vibrate, "vibration", "vibrate"}, {Row::Quality, "high_quality", "star"}}) {
+    for (const RowLook& look : {RowLook{Row::Music, "music", "note"},
+                                {Row::Sound, "sounds", "speaker"},
+                                {Row::SoundEffect, "sound_effects", "bolt"},
+                                {Row::HittingSound, "hit_sound", "wave"},
+                                {Row::Vibrate, "vibration", "vibrate"},
+                                {Row::Quality, "high_quality", "star"}}) {
         const auto row = BuildRow(list, look);
         for (const bool on : {true, false}) row->showObjectList.push_back({.objects = {BuildSwitchLook(row, on)}});
     }
-    for (const RowLook& look : {RowLook{Row::AdjustmentMusic, "calibration", "clock"}, {Row::Languages, "language", "globe"}, {Row::Rateus, "rate_us", "heart"},
-                                {Row::AboutUs, "about_us", "info"}, {Row::Version, "version", "flag"}}) {
+    for (const RowLook& look : {RowLook{Row::AdjustmentMusic, "calibration", "clock"},
+                                {Row::Languages, "language", "globe"},
+                                {Row::Rateus, "rate_us", "heart"},
+                                {Row::AboutUs, "about_us", "info"},
+                                {Row::Version, "version", "flag"}}) {
         if (look.type == Row::Rateus && Const::CHANNEL() == Const::ChannelEnum::ZNCN) continue;
         const auto row = BuildRow(list, look);
         const bool isVersion = look.type == Row::Version;
-        row->stringText = Kit::Value(row, "stringText", At::Right(isVersion ? 40 : 96, {290, 70}), isVersion ? Global<Device>().appVersion : "", Texts::caption.Sized(36).Right());
+        row->stringText = Kit::Value(row, "stringText", At::Right(isVersion ? 40 : 96, {290, 70}),
+                                     isVersion ? Global<Device>().appVersion : "", Texts::caption.Sized(36).Right());
         if (!isVersion) Kit::Icon(row, "more", At::Right(32, {44, 44}), "right", Theme::dim);
     }
 }
@@ -81,10 +92,12 @@ Node SubPage(Node board, std::string titleKey) {
 
 void BuildLanguages(HomeScene& home) {
     const auto wnd = home.AddBoard<LanguageWnd>("LanguageWnd");
-    wnd->buttonsParent = Kit::Box(SubPage(wnd, "language"), "buttonsParent", At::Fill(0, Kit::pageHeaderHeight + 20, 0, 0));
+    wnd->buttonsParent =
+        Kit::Box(SubPage(wnd, "language"), "buttonsParent", At::Fill(0, Kit::pageHeaderHeight + 20, 0, 0));
     for (int i = 0; i < std::ssize(LanguageManager::languageNames); ++i) {
         const int line = i / 2;
-        const Node button = Kit::Panel(wnd->buttonsParent, LanguageManager::languageNames[i], At::Top(170.0f * line, {495, 152}, i % 2 == 0 ? -256 : 256));
+        const Node button = Kit::Panel(wnd->buttonsParent, LanguageManager::languageNames[i],
+                                       At::Top(170.0f * line, {495, 152}, i % 2 == 0 ? -256 : 256));
         button->Add<Button>();
         const auto item = button->Add<UILanguageItem>();
         item->languageText = Kit::Value(button, "languageText", At::Fill(24, 20, 24, 20), "", Texts::heading);
@@ -99,8 +112,10 @@ void BuildAbout(HomeScene& home) {
     Kit::Value(page, "name", At::TopBand(830, 150, 60), "Harrowmede", Texts::display);
     wnd->Version = Kit::Value(page, "Version", At::TopBand(980, 60, 60), "", Texts::body.In(Theme::dim));
     const Vec2 size(760, Theme::buttonHeight);
-    wnd->FuWuTiaoKuanBtn = Kit::Pill(page, "FuWuTiaoKuanBtn", At::Top(1160, size), ButtonLook::Secondary, "terms", "document");
-    wnd->YinSiZhengCeBtn = Kit::Pill(page, "YinSiZhengCeBtn", At::Top(1316, size), ButtonLook::Secondary, "privacy", "shield");
+    wnd->FuWuTiaoKuanBtn =
+        Kit::Pill(page, "FuWuTiaoKuanBtn", At::Top(1160, size), ButtonLook::Secondary, "terms", "document");
+    wnd->YinSiZhengCeBtn =
+        Kit::Pill(page, "YinSiZhengCeBtn", At::Top(1316, size), ButtonLook::Secondary, "privacy", "shield");
 }
 
 void BuildCalibration(HomeScene& home) {
@@ -109,11 +124,14 @@ void BuildCalibration(HomeScene& home) {
     const auto test = page->Add<AdjustMusicCom>();
     test->clip = LoadBuiltInClip("Audio/calibration");
     Kit::PageHeader(page, "calibration")->onClick.Connect(test.Get(), &AdjustMusicCom::Close);
-    Kit::Paragraph(page, "hint", At::TopBand(Kit::pageHeaderHeight, 170, 80), "calibration_hint", Texts::body.Sized(38).In(Theme::dim));
+    Kit::Paragraph(page, "hint", At::TopBand(Kit::pageHeaderHeight, 170, 80), "calibration_hint",
+                   Texts::body.Sized(38).In(Theme::dim));
 
     const Node track = Kit::Panel(page, "viewport", At::Fill(240, 390, 240, 480));
     const auto mark = [&](const char* name, float height, Color color) {
-        return Kit::Rounded(track, name, At::MiddleBand(0, height, -30), color, height / 2)->Object().Get<RectTransform>();
+        return Kit::Rounded(track, name, At::MiddleBand(0, height, -30), color, height / 2)
+            ->Object()
+            .Get<RectTransform>();
     };
     test->viewport = track->Get<RectTransform>();
     test->content = mark("content", 44, Theme::magenta);
@@ -122,9 +140,11 @@ void BuildCalibration(HomeScene& home) {
 
     test->delayText = Kit::Value(page, "delayText", At::Bottom(290, {360, 120}), "", Texts::title.Sized(84));
     for (const auto& [name, step] : {std::pair{"minus", -0.01f}, {"plus", 0.01f}}) {
-        Kit::IconButton(page, name, At::Bottom(286, Vec2(Theme::buttonHeight), step < 0 ? -270 : 270), name)->onClick.Connect(test, [test, by = step] { test->AddDelay(by); });
+        Kit::IconButton(page, name, At::Bottom(286, Vec2(Theme::buttonHeight), step < 0 ? -270 : 270), name)
+            ->onClick.Connect(test, [test, by = step] { test->AddDelay(by); });
     }
-    Kit::Pill(page, "done", At::Bottom(90, {660, Theme::buttonHeight}), ButtonLook::Primary, "confirm")->onClick.Connect(test.Get(), &AdjustMusicCom::Close);
+    Kit::Pill(page, "done", At::Bottom(90, {660, Theme::buttonHeight}), ButtonLook::Primary, "confirm")
+        ->onClick.Connect(test.Get(), &AdjustMusicCom::Close);
 }
 
 }  // namespace

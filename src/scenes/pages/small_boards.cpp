@@ -41,8 +41,10 @@ void BuildExit(HomeScene& home) {
     const auto wnd = home.AddBoard<ExitWnd>("ExitWnd");
     const Node card = CardBoard(wnd, 400, "exit_question");
     const Vec2 size(380, Theme::buttonHeight);
-    Kit::Pill(card, "no", At::Bottom(60, size, -205), ButtonLook::Secondary, "cancel")->onClick.Connect(wnd.Get(), &ExitWnd::OnClickExitGameNo);
-    Kit::Pill(card, "yes", At::Bottom(60, size, 205), ButtonLook::Primary, "confirm")->onClick.Connect(wnd.Get(), &ExitWnd::OnClickExitGameYes);
+    Kit::Pill(card, "no", At::Bottom(60, size, -205), ButtonLook::Secondary, "cancel")
+        ->onClick.Connect(wnd.Get(), &ExitWnd::OnClickExitGameNo);
+    Kit::Pill(card, "yes", At::Bottom(60, size, 205), ButtonLook::Primary, "confirm")
+        ->onClick.Connect(wnd.Get(), &ExitWnd::OnClickExitGameYes);
 }
 
 void BuildDailyBonus(HomeScene& home) {
@@ -52,10 +54,12 @@ void BuildDailyBonus(HomeScene& home) {
         const Node tile = Kit::Rounded(card, "day", At::Top(180, {150, 210}, 164.0f * (day - 3)), Theme::bar, 28);
         Kit::Value(tile, "number", At::TopBand(16, 56), std::to_string(day));
         Kit::Icon(tile, "Icon", At::Bottom(34, {84, 84}), "diamond", Theme::cyan);
-        wnd->rewardItems.push_back({Node(Kit::Icon(tile, "rewardTag", At::BottomRight({6, 6}, {56, 56}), "check", Theme::mint)),
-                                    Node(Kit::Outline(tile, "activeRewardTag", At::Fill(), Theme::gold, 28))});
+        wnd->rewardItems.push_back(
+            {Node(Kit::Icon(tile, "rewardTag", At::BottomRight({6, 6}, {56, 56}), "check", Theme::mint)),
+             Node(Kit::Outline(tile, "activeRewardTag", At::Fill(), Theme::gold, 28))});
     }
-    Kit::Pill(card, "claim", At::Bottom(56, wideButton), ButtonLook::Reward, "get", "video")->onClick.Connect(wnd.Get(), &DailyBonusWnd::OnClickAdClaim);
+    Kit::Pill(card, "claim", At::Bottom(56, wideButton), ButtonLook::Reward, "get", "video")
+        ->onClick.Connect(wnd.Get(), &DailyBonusWnd::OnClickAdClaim);
 }
 
 template <class Board>

@@ -43,8 +43,9 @@ Ref<Text> Shadowed(Ref<Text> text) {
 void BuildSteeringHint(Node hint) {
     Kit::Icon(hint, "left", At::Centre({64, 64}, {-220, 0}), "left", Theme::cyan);
     Kit::Icon(hint, "right", At::Centre({64, 64}, {220, 0}), "right", Theme::cyan);
-    Kit::Loop(Kit::Icon(hint, "hand", At::Centre({110, 110}), "hand"), 2.2f,
-              [](SceneObject& hand, float t) { RectTransform::Of(hand).SetAnchoredPosition({130 * Wave(t), 0}); });
+    Kit::Loop(Kit::Icon(hint, "hand", At::Centre({110, 110}), "hand"), 2.2f, [](SceneObject& hand, float t) {
+        RectTransform::Of(hand).SetAnchoredPosition({130 * Wave(t), 0});
+    });
 }
 
 /// A part that slides in while the board waits for the tap. Returns its content, which panels hide.
@@ -61,7 +62,8 @@ Node RunningPart(GameplayWnd& wnd, std::string name, const At& at, Direction fro
 }
 
 void BuildShieldOffer(GameplayWnd& wnd, Node parent) {
-    const auto shield = wnd.ShieldScript = Kit::Box(parent, "Shield", At::Right(Theme::margin, {270, 124}))->Add<Shield>();
+    const auto shield = wnd.ShieldScript =
+        Kit::Box(parent, "Shield", At::Right(Theme::margin, {270, 124}))->Add<Shield>();
     const auto offer = [&](const char* name) {
         const auto button = Kit::Pill(shield, name, At::Fill(), ButtonLook::Reward, "", "shield");
         Kit::TextOf(button)->SetText("+2");
@@ -76,28 +78,34 @@ void BuildShieldOffer(GameplayWnd& wnd, Node parent) {
 
 void BuildWaitingState(GameplayWnd& wnd) {
     const Node top = WaitingPart(wnd, "waitingTop", At::TopBand(0, 340), Direction::up);
-    Kit::Sends(Kit::IconButton(top, "leaveButton", At::TopLeft({Theme::margin, 36}, {104, 104}), "home"), GameMessageType::UI_BACK_HOME);
-    Kit::Sends(Kit::IconButton(top, "settingsButton", At::TopRight({Theme::margin, 36}, {104, 104}), "gear"), GameMessageType::UI_OPEN_GAMESETTING);
-    wnd.waitForInputSongName = Shadowed(Kit::Value(top, "waitForInputSongName", At::TopBand(40, 96, 170), "", Texts::title));
+    Kit::Sends(Kit::IconButton(top, "leaveButton", At::TopLeft({Theme::margin, 36}, {104, 104}), "home"),
+               GameMessageType::UI_BACK_HOME);
+    Kit::Sends(Kit::IconButton(top, "settingsButton", At::TopRight({Theme::margin, 36}, {104, 104}), "gear"),
+               GameMessageType::UI_OPEN_GAMESETTING);
+    wnd.waitForInputSongName =
+        Shadowed(Kit::Value(top, "waitForInputSongName", At::TopBand(40, 96, 170), "", Texts::title));
     wnd.waitForInputSongName->SetRichText(false);
-    wnd.waitForInputBestScore = Shadowed(Kit::Value(top, "waitForInputBestScore", At::TopBand(136, 56, 170), "", Texts::body.In(Theme::gold)));
+    wnd.waitForInputBestScore =
+        Shadowed(Kit::Value(top, "waitForInputBestScore", At::TopBand(136, 56, 170), "", Texts::body.In(Theme::gold)));
 
     const Node prompt = WaitingPart(wnd, "prompt", At::MiddleBand(60, 130), Direction::custom);
-    Kit::Loop(Shadowed(Kit::Label(prompt, "tapToPlay", At::Fill(90, 0, 90, 0), "tap_to_play", Texts::title.Sized(84))), 1.4f,
-              [](SceneObject& label, float t) { label.SetLocalScale(Vec3(1 + 0.04f * Wave(t))); });
+    Kit::Loop(Shadowed(Kit::Label(prompt, "tapToPlay", At::Fill(90, 0, 90, 0), "tap_to_play", Texts::title.Sized(84))),
+              1.4f, [](SceneObject& label, float t) { label.SetLocalScale(Vec3(1 + 0.04f * Wave(t))); });
 
     const Node hint = WaitingPart(wnd, "gameplayMoveLeft", At::BottomBand(aboveBanner + 150, 130), Direction::custom);
     wnd.gameplayMoveLeft = wnd.waitForInputAnims.back();
     BuildSteeringHint(hint);
 
-    const Node offers = Kit::Box(WaitingPart(wnd, "waitingBottom", At::BottomBand(aboveBanner, 124), Direction::down), "offers");
+    const Node offers =
+        Kit::Box(WaitingPart(wnd, "waitingBottom", At::BottomBand(aboveBanner, 124), Direction::down), "offers");
     wnd.hiddenForNewPlayer = {offers};
     BuildShieldOffer(wnd, offers);
 }
 
 void BuildSwitcherButtons(CarSwitcher& switcher, Node offers) {
     switcher.OpenSwitchCarBtn = Kit::IconButton(offers, "OpenSwitchCarBtn", At::Left(Theme::margin, {124, 124}), "car");
-    switcher.OpenSwitchColorBtn = Kit::IconButton(offers, "OpenSwitchColorBtn", At::Left(Theme::margin + 148, {124, 124}), "paint");
+    switcher.OpenSwitchColorBtn =
+        Kit::IconButton(offers, "OpenSwitchColorBtn", At::Left(Theme::margin + 148, {124, 124}), "paint");
     const auto badge = switcher.OpenSwitchCarBtn->Object().Add<RedPoint>();
     badge->btn = switcher.OpenSwitchCarBtn;
     badge->RedPointGo = Node(Kit::Icon(badge, "RedPointGo", At::TopRight({2, 2}, {32, 32}), "disc", Theme::magenta));
@@ -105,17 +113,23 @@ void BuildSwitcherButtons(CarSwitcher& switcher, Node offers) {
 
 void BuildProgress(GameplayWnd& wnd) {
     const Node top = RunningPart(wnd, "runningTop", At::TopBand(0, 260), Direction::up);
-    Kit::Sends(Kit::IconButton(top, "pauseButton", At::TopLeft({10, 14}, {130, 130}), "pause", ButtonLook::Quiet), GameMessageType::GAME_PAUSE);
-    wnd.GameSchedule = Kit::ProgressBar(top, "GameSchedule", At::Top(68, {GameplayWnd::progressBarUnits, 18}), Theme::cyan, Theme::cyan);
+    Kit::Sends(Kit::IconButton(top, "pauseButton", At::TopLeft({10, 14}, {130, 130}), "pause", ButtonLook::Quiet),
+               GameMessageType::GAME_PAUSE);
+    wnd.GameSchedule = Kit::ProgressBar(top, "GameSchedule", At::Top(68, {GameplayWnd::progressBarUnits, 18}),
+                                        Theme::cyan, Theme::cyan);
     for (int i = 0; i < 3; ++i) {
-        const Node mark = Kit::Icon(wnd.GameSchedule, "crownMark", {{0, 0.5f}, {0, 0.5f}, Vec2(0.5f), Vec2(0), Vec2(50)}, "crown", Theme::violet);
+        const Node mark = Kit::Icon(wnd.GameSchedule, "crownMark",
+                                    {{0, 0.5f}, {0, 0.5f}, Vec2(0.5f), Vec2(0), Vec2(50)}, "crown", Theme::violet);
         Kit::Icon(mark, "lit", At::Fill(), "crown", Theme::gold);
         wnd.Trophys.push_back(mark);
     }
-    wnd.currentScore = Shadowed(Kit::Value(top, "currentScore", At::TopBand(112, 110, 200), "0", Texts::display.Sized(92)));
+    wnd.currentScore =
+        Shadowed(Kit::Value(top, "currentScore", At::TopBand(112, 110, 200), "0", Texts::display.Sized(92)));
 
-    wnd.ShieldGameplayGo = Node(Kit::Icon(top, "ShieldGameplayGo", At::TopRight({Theme::margin, 30}, {104, 104}), "shield", Theme::cyan));
-    wnd.ShieldNumberTxt = Kit::Value(wnd.ShieldGameplayGo, "ShieldNumberTxt", At::Fill(20), "", Texts::heading.In(Theme::ink));
+    wnd.ShieldGameplayGo =
+        Node(Kit::Icon(top, "ShieldGameplayGo", At::TopRight({Theme::margin, 30}, {104, 104}), "shield", Theme::cyan));
+    wnd.ShieldNumberTxt =
+        Kit::Value(wnd.ShieldGameplayGo, "ShieldNumberTxt", At::Fill(20), "", Texts::heading.In(Theme::ink));
 }
 
 void BuildFeverGauge(GameplayWnd& wnd) {
@@ -139,7 +153,8 @@ void BuildFeedback(GameplayWnd& wnd) {
     wnd.tipsCanvasGroup = Kit::Box(layer, "tips", tipPlace)->Add<CanvasGroup>();
     wnd.tipsCanvasGroup->alpha = 0;
     wnd.perfectText = Kit::Value(wnd.tipsCanvasGroup, "perfectText", At::Fill(), "", tipStyle);
-    const std::array tips{wnd.perfectText, Kit::Label(wnd.tipsCanvasGroup, "good", At::Fill(), "tip_good", tipStyle.In(Theme::cyan)),
+    const std::array tips{wnd.perfectText,
+                          Kit::Label(wnd.tipsCanvasGroup, "good", At::Fill(), "tip_good", tipStyle.In(Theme::cyan)),
                           Kit::Label(wnd.tipsCanvasGroup, "miss", At::Fill(), "tip_miss", tipStyle.In(Theme::magenta))};
     for (std::size_t i = 0; i < tips.size(); ++i) wnd.TipChildren[i] = Shadowed(tips[i])->Object().Add<CanvasGroup>();
 
@@ -147,7 +162,8 @@ void BuildFeedback(GameplayWnd& wnd) {
 
     const Node banner = Kit::Hidden(Shadowed(Kit::Label(layer, "fever", tipPlace, "fever", tipStyle.Sized(92))));
     wnd.fever = banner->Add<Animator>();
-    wnd.fever->clips["fever"] = {0.45f, true, [](SceneObject& label, float t) { label.SetLocalScale(Vec3(1.1f + 0.1f * Wave(t))); }};
+    wnd.fever->clips["fever"] = {0.45f, true,
+                                 [](SceneObject& label, float t) { label.SetLocalScale(Vec3(1.1f + 0.1f * Wave(t))); }};
 
     wnd.frame = Kit::Outline(layer, "frame", At::Fill(14), Theme::cyan.WithAlpha(0), 60);
     wnd.frameAni = wnd.frame->Object().Add<Animator>();
@@ -169,9 +185,12 @@ GameplayWnd::Guide BuildGuide(Node board, std::string name) {
         return At::TopLeft({90, std::exchange(top, top + 126) + 11}, {88, 88}).AboutCentre();
     };
     Kit::Rounded(dialog.card, "note", row("guide_notes"), Theme::cyan, 14);
-    Kit::Icon(dialog.card, "spike", row("guide_spikes"), "play", Theme::magenta)->Object().SetLocalRotation(AngleAxis(90, worldForward));
+    Kit::Icon(dialog.card, "spike", row("guide_spikes"), "play", Theme::magenta)
+        ->Object()
+        .SetLocalRotation(AngleAxis(90, worldForward));
     Kit::Icon(dialog.card, "crown", row("guide_crowns"), "crown", Theme::gold);
-    return {Kit::Hidden(dialog.root), Kit::Pill(dialog.card, "guideOk", At::Bottom(56, {560, Theme::buttonHeight}), ButtonLook::Primary, "guide_ok")};
+    return {Kit::Hidden(dialog.root), Kit::Pill(dialog.card, "guideOk", At::Bottom(56, {560, Theme::buttonHeight}),
+                                                ButtonLook::Primary, "guide_ok")};
 }
 
 void BuildRecommendPanel(Node board) {
@@ -182,9 +201,13 @@ void BuildRecommendPanel(Node board) {
     const Node head = Kit::Panel(root, "head", At::Top(120, {820, 310}), 52);
     Kit::Label(head, "title", At::TopBand(30, 70, 40), "Hot_Recommend", Texts::heading.In(Theme::gold));
     panel->carname_text = Kit::Value(head, "carname_text", At::TopBand(106, 100, 40), "", Texts::title.Sized(80));
-    panel->carproperty_text = Kit::Value(head, "carproperty_text", At::BottomBand(34, 60, 40), "", Texts::body.In(Theme::cyan));
-    panel->Continueok_button = Kit::Pill(root, "Continueok_button", At::Bottom(aboveBanner + 110, {620, Theme::buttonHeight}), ButtonLook::Reward, "get", "video");
-    panel->Nothanks_button = Kit::Pill(root, "Nothanks_button", At::Bottom(aboveBanner - 16, {620, 110}), ButtonLook::Quiet, "refuse_revive");
+    panel->carproperty_text =
+        Kit::Value(head, "carproperty_text", At::BottomBand(34, 60, 40), "", Texts::body.In(Theme::cyan));
+    panel->Continueok_button =
+        Kit::Pill(root, "Continueok_button", At::Bottom(aboveBanner + 110, {620, Theme::buttonHeight}),
+                  ButtonLook::Reward, "get", "video");
+    panel->Nothanks_button = Kit::Pill(root, "Nothanks_button", At::Bottom(aboveBanner - 16, {620, 110}),
+                                       ButtonLook::Quiet, "refuse_revive");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr float trayHeight = 330;
 
 template <class Cell>
 Ref<Carousel> BuildCarousel(Node view, float pictureInset) {
-    const auto tray = Kit::Plain(view, "carousel", At::TopBand(Kit::pageHeaderHeight, trayHeight), Theme::ink.WithAlpha(0.8f));
+    const auto tray =
+        Kit::Plain(view, "carousel", At::TopBand(Kit::pageHeaderHeight, trayHeight), Theme::ink.WithAlpha(0.8f));
     tray->raycastTarget = true;
     tray->Object().Add<RectMask>();
     const auto carousel = tray->Object().Add<Carousel>();
@@ -32,14 +33,16 @@ Ref<Carousel> BuildCarousel(Node view, float pictureInset) {
 }
 
 Ref<Text> BuildCaption(Node view, std::string name, float top, const TextStyle& style) {
-    const auto text = Kit::Value(view, std::move(name), At::TopBand(Kit::pageHeaderHeight + trayHeight + top, 80, 60), "", style);
+    const auto text =
+        Kit::Value(view, std::move(name), At::TopBand(Kit::pageHeaderHeight + trayHeight + top, 80, 60), "", style);
     text->shadowColor = Theme::ink;
     return text;
 }
 
 CarSwitcher::Actions BuildActions(Node view) {
     const Node parent = Kit::Box(view, "actions", At::Bottom(Theme::bannerHeight + 70, {520, Theme::buttonHeight}));
-    return {parent, Kit::Pill(parent, "use", At::Fill(), ButtonLook::Primary, "use"), Kit::PriceButton(parent, "diamonds", At::Fill()),
+    return {parent, Kit::Pill(parent, "use", At::Fill(), ButtonLook::Primary, "use"),
+            Kit::PriceButton(parent, "diamonds", At::Fill()),
             Kit::Pill(parent, "ad", At::Fill(), ButtonLook::Reward, "", "video"),
             Kit::Face(Kit::Pill(parent, "inUse", At::Fill(), ButtonLook::Secondary, "in_use", "check"))};
 }
@@ -52,7 +55,8 @@ Ref<CarSwitcher> BuildCarSwitcher(Node board) {
     switcher->TopBar = Kit::Hidden(Kit::Box(switcher, "cover"));
     switcher->TopBar->Add<Graphic>();
     Kit::Plain(switcher->TopBar, "bar", At::TopBand(0, Kit::pageHeaderHeight), Theme::ink.WithAlpha(0.8f));
-    switcher->ReturnBtn = Kit::IconButton(switcher->TopBar, "ReturnBtn", At::TopLeft({Theme::margin, 33}, {104, 104}), "left");
+    switcher->ReturnBtn =
+        Kit::IconButton(switcher->TopBar, "ReturnBtn", At::TopLeft({Theme::margin, 33}, {104, 104}), "left");
 
     switcher->TabContent = Kit::Hidden(Kit::Box(switcher, "TabContent", At::Top(36, {640, 100})));
     const Kit::Tab cars = Kit::MakeTab(switcher->TabContent, "TabCarBtn", At::Left(0, {320, 100}), "cars");
@@ -68,7 +72,8 @@ Ref<CarSwitcher> BuildCarSwitcher(Node board) {
     switcher->CarName = BuildCaption(carView, "CarName", 24, Texts::title);
     switcher->CarProperty = BuildCaption(carView, "CarProperty", 100, Texts::body.In(Theme::gold));
     switcher->carActions = BuildActions(carView);
-    switcher->CarMileTab = Kit::Face(Kit::Pill(switcher->carActions.parent, "CarMileTab", At::Fill(), ButtonLook::Secondary, "Mileage_Unlock", "lock"));
+    switcher->CarMileTab = Kit::Face(Kit::Pill(switcher->carActions.parent, "CarMileTab", At::Fill(),
+                                               ButtonLook::Secondary, "Mileage_Unlock", "lock"));
 
     const Node colorView = switcher->OpenColorHorView = Kit::Hidden(Kit::Box(switcher, "OpenColorHorView"));
     switcher->ColorsCarousel = BuildCarousel<UIColorInGameWait>(colorView, 36);

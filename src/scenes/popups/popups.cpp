@@ -28,8 +28,10 @@ const At nameLine = At::TopBand(530, 84, 50);
 const At detailLine = At::TopBand(612, 56, 50);
 const At mainButton = At::Bottom(60, {620, Theme::buttonHeight}).AboutCentre();
 
-Kit::Dialog Popup(PopWnd& hub, std::string name, std::string titleKey, std::string closeName = "close", Vec2 size = cardSize) {
-    const Kit::Dialog dialog = Kit::MakeDialog(hub.Object(), std::move(name), size, std::move(titleKey), std::move(closeName));
+Kit::Dialog Popup(PopWnd& hub, std::string name, std::string titleKey, std::string closeName = "close",
+                  Vec2 size = cardSize) {
+    const Kit::Dialog dialog =
+        Kit::MakeDialog(hub.Object(), std::move(name), size, std::move(titleKey), std::move(closeName));
     Kit::Hidden(dialog.root);
     return dialog;
 }
@@ -69,7 +71,8 @@ void BuildRating(PopWnd& hub, Node card) {
     Kit::Paragraph(rating, "question", At::TopBand(450, 130, 70), "rate_question");
     hub.RateUsStarContent = Kit::Box(rating, "RateUsStarContent", At::TopBand(610, 140));
     for (int i = 1; i <= 5; ++i) {
-        const auto star = Kit::Icon(hub.RateUsStarContent, fmt::format("star{}", i), At::Centre({130, 130}, {150 * (i - 3), 0}), "star", Theme::line);
+        const auto star = Kit::Icon(hub.RateUsStarContent, fmt::format("star{}", i),
+                                    At::Centre({130, 130}, {150 * (i - 3), 0}), "star", Theme::line);
         star->raycastTarget = true;
         star->Object().Add<Button>();
         Kit::Icon(star, "lit", At::Fill(), "star", Theme::gold);
@@ -91,7 +94,8 @@ void BuildClassicLayer(PopWnd& hub) {
     hub.CarByColorDiamondBtnText = Kit::TextOf(hub.CarByColorDiamondBtn);
     hub.CarByColorAdBtn = AdButton(carFirst, "CarByColorAdBtn", "");
     hub.CarByColorAdBtnText = Kit::TextOf(hub.CarByColorAdBtn);
-    hub.CarByColorUsedText = Kit::Label(carFirst, "CarByColorUsedText", mainButton, "Mileage_Unlock", Texts::heading.In(Theme::dim));
+    hub.CarByColorUsedText =
+        Kit::Label(carFirst, "CarByColorUsedText", mainButton, "Mileage_Unlock", Texts::heading.In(Theme::dim));
 
     const Node offer = hub.getCarGo = Kit::Box(dialog.card, "getCarGo");
     hub.carHead = CarPicture(offer, "carHead");
@@ -123,10 +127,13 @@ void BuildInsufficient(PopWnd& hub) {
     // The names hang from their pictures, and so show and hide with them.
     const auto under = [](float distance, float height) { return At::Bottom(-distance - height, {800, height}); };
     hub.Insufficient_CoverImg = Kit::Photo(dialog.card, "Insufficient_CoverImg", squarePicture);
-    hub.Insufficient_SongName = Kit::Value(hub.Insufficient_CoverImg, "Insufficient_SongName", under(20, 84), "", Texts::title);
-    hub.Insufficient_SongAuthor = Kit::Value(hub.Insufficient_CoverImg, "Insufficient_SongAuthor", under(102, 56), "", Texts::body.In(Theme::dim));
+    hub.Insufficient_SongName =
+        Kit::Value(hub.Insufficient_CoverImg, "Insufficient_SongName", under(20, 84), "", Texts::title);
+    hub.Insufficient_SongAuthor = Kit::Value(hub.Insufficient_CoverImg, "Insufficient_SongAuthor", under(102, 56), "",
+                                             Texts::body.In(Theme::dim));
     hub.Insufficient_CarImg = CarPicture(dialog.card, "Insufficient_CarImg");
-    hub.Insufficient_CarName = Kit::Value(hub.Insufficient_CarImg, "Insufficient_CarName", under(30, 84), "", Texts::title);
+    hub.Insufficient_CarName =
+        Kit::Value(hub.Insufficient_CarImg, "Insufficient_CarName", under(30, 84), "", Texts::title);
     hub.Insufficient_ColorImg = Kit::Photo(dialog.card, "Insufficient_ColorImg", At::Top(240, {340, 340}));
 }
 
@@ -146,13 +153,15 @@ void BuildRewardPopup(PopWnd& hub) {
     hub.NewBgSongAuthor = DetailLine(song, "NewBgSongAuthor");
     const Node diamonds = Kit::Box(contents, "mileRewardCoin");
     Kit::Emblem(diamonds, At::Top(200, {300, 300}), "diamond", Theme::cyan);
-    hub.NewBgAddCoinNumberText = Kit::Value(diamonds, "NewBgAddCoinNumberText", At::TopBand(550, 150, 60), "", Texts::display);
+    hub.NewBgAddCoinNumberText =
+        Kit::Value(diamonds, "NewBgAddCoinNumberText", At::TopBand(550, 150, 60), "", Texts::display);
     CarPicture(contents, "guideCar");
 
     hub.NewBgPopCarName = NameLine(dialog.card, "NewBgPopCarName");
     hub.NewBgPropertyText = DetailLine(dialog.card, "NewBgPropertyText", Theme::gold);
     hub.NewBgPropertyImg = hub.NewBgPropertyText->Object();
-    hub.NewBgFreeIcon = Node(Kit::Icon(dialog.card, "NewBgFreeIcon", At::TopLeft({80, 170}, {100, 100}), "gift", Theme::gold));
+    hub.NewBgFreeIcon =
+        Node(Kit::Icon(dialog.card, "NewBgFreeIcon", At::TopLeft({80, 170}, {100, 100}), "gift", Theme::gold));
     hub.NewBgPopAdBtn = AdButton(dialog.card, "NewBgPopAdBtn", "get");
     hub.NewBgUseBtn = Kit::Pill(dialog.card, "NewBgUseBtn", mainButton, ButtonLook::Primary, "receive");
 }
@@ -164,7 +173,8 @@ void BuildFreeColor(PopWnd& hub) {
     hub.UnlockFreeColorCarHead = CarPicture(dialog.card, "UnlockFreeColorCarHead");
     hub.UnlockFreeColorCarName = NameLine(dialog.card, "UnlockFreeColorCarName");
     hub.UnlockFreeColorPingZiImg = Kit::Photo(dialog.card, "UnlockFreeColorPingZiImg", At::Top(636, {130, 130}));
-    hub.UnlockFreeColorReceiveBtn = Kit::Pill(dialog.card, "UnlockFreeColorReceiveBtn", mainButton, ButtonLook::Primary, "receive");
+    hub.UnlockFreeColorReceiveBtn =
+        Kit::Pill(dialog.card, "UnlockFreeColorReceiveBtn", mainButton, ButtonLook::Primary, "receive");
     const Node sparkles = Kit::Box(dialog.card, "UnlockFreeColorPS", At::Top(340, {0, 0}));
     hub.UnlockFreeColorPS = {Art::BuildSparkles(*sparkles, 280, Theme::gold)};
     sparkles->Add<ParticleSystemDepthAuto>();
@@ -206,7 +216,8 @@ void BuildSongOffer(PopWnd& hub) {
     hub.diamondSong_Go = dialog.root;
     hub.diamondSong_CloseButton = dialog.close;
     dialog.card->Get<Image>()->color = Theme::bar;
-    hub.diamondSong_MainList = BuildSongList(dialog.card, "diamondSong_MainList", At::Fill(-12, Kit::dialogHeaderHeight, -12, 40), Pos::DiamondPop);
+    hub.diamondSong_MainList = BuildSongList(dialog.card, "diamondSong_MainList",
+                                             At::Fill(-12, Kit::dialogHeaderHeight, -12, 40), Pos::DiamondPop);
 }
 
 void BuildSearching(PopWnd& hub) {
@@ -221,8 +232,10 @@ void BuildQualityQuestion(PopWnd& hub) {
     hub.settingTips->closeBtn = dialog.close;
     Kit::Paragraph(dialog.card, "question", At::TopBand(170, 170, 70), "quality_question");
     const Vec2 size(380, Theme::buttonHeight);
-    hub.settingTips->cancelBtn = Kit::Pill(dialog.card, "cancelBtn", At::Bottom(60, size, -205), ButtonLook::Secondary, "cancel");
-    hub.settingTips->confirmBtn = Kit::Pill(dialog.card, "confirmBtn", At::Bottom(60, size, 205), ButtonLook::Primary, "confirm");
+    hub.settingTips->cancelBtn =
+        Kit::Pill(dialog.card, "cancelBtn", At::Bottom(60, size, -205), ButtonLook::Secondary, "cancel");
+    hub.settingTips->confirmBtn =
+        Kit::Pill(dialog.card, "confirmBtn", At::Bottom(60, size, 205), ButtonLook::Primary, "confirm");
 }
 
 }  // namespace
@@ -231,7 +244,9 @@ void BuildPopups(HomeScene& home) {
     PopWnd& hub = *Kit::Box(home.popups, "PopWnd")->Add<PopWnd>();
     hub.GameplayRecommend_Panel = home.boards->GetInChildren<GamePlayRecommendPanel>(Inactive::Include);
     // From the back to the front: a song of the offer can lead to the popup for too few diamonds.
-    for (const auto build : {BuildSongOffer, BuildRewardPopup, BuildFreeColor, BuildFreeCar, BuildFreeSong, BuildShield, BuildClassicLayer, BuildInsufficient, BuildQualityQuestion, BuildSearching}) build(hub);
+    for (const auto build : {BuildSongOffer, BuildRewardPopup, BuildFreeColor, BuildFreeCar, BuildFreeSong, BuildShield,
+                             BuildClassicLayer, BuildInsufficient, BuildQualityQuestion, BuildSearching})
+        build(hub);
 }
 
 }  // namespace hm

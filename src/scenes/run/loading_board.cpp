@@ -14,7 +14,8 @@ void BuildSongCard(LoadingWnd& wnd, Node page) {
     wnd.SongCover = Kit::Photo(page, "SongCover", At::Centre({440, 440}, centre));
     wnd.SongName = Kit::Value(page, "SongName", At::MiddleBand(-70, 100, 60), "", Texts::title.Sized(72));
     wnd.SongAuthor = Kit::Value(page, "SongAuthor", At::MiddleBand(-155, 60, 60), "", Texts::caption.Sized(42));
-    wnd.diyHead = Node(Kit::Paragraph(page, "diyHead", At::MiddleBand(-110, 150, 100), "loading_own_song", Texts::heading));
+    wnd.diyHead =
+        Node(Kit::Paragraph(page, "diyHead", At::MiddleBand(-110, 150, 100), "loading_own_song", Texts::heading));
 }
 
 void BuildProgress(LoadingWnd& wnd, Node page) {
@@ -43,7 +44,8 @@ void BuildLoadingBoard(HomeScene& home) {
     BuildProgress(*wnd, page);
 
     const Node corner = Kit::Box(page, "moveLeft");
-    corner->Add<LoadingBack>()->BackBtn = Kit::IconButton(corner, "ButtonHome", At::TopLeft({Theme::margin, 33}, {104, 104}), "left");
+    corner->Add<LoadingBack>()->BackBtn =
+        Kit::IconButton(corner, "ButtonHome", At::TopLeft({Theme::margin, 33}, {104, 104}), "left");
 }
 
 }  // namespace hm

@@ -26,7 +26,8 @@ void BuildOfferRing(ReviveWnd& wnd, Node page) {
 }
 
 void BuildSongProgress(ReviveWnd& wnd, Node page) {
-    wnd.trophysSlider = Kit::ProgressBar(page, "trophysSlider", At::Centre({440, 18}, {0, -120}), Theme::cyan, Theme::cyan);
+    wnd.trophysSlider =
+        Kit::ProgressBar(page, "trophysSlider", At::Centre({440, 18}, {0, -120}), Theme::cyan, Theme::cyan);
     for (int i = 0; i < 3; ++i) {
         const At onBar{.anchorMin{0, 0.5f}, .anchorMax{0, 0.5f}, .sizeDelta{56, 56}};
         const Node mark = Kit::Icon(wnd.trophysSlider, "trophy", onBar, "crown", Theme::dim);
@@ -41,8 +42,10 @@ void BuildPauseBoard(HomeScene& home) {
     const auto wnd = home.AddBoard<PauseWnd>("PauseWnd");
     const Kit::Dialog dialog = Kit::MakeDialog(wnd, "dialog", {800, 560}, "pause", "");
     WithBoard(wnd, Kit::Appear(dialog.root));
-    Kit::Sends(Kit::Pill(dialog.card, "resumeButton", At::Top(185, wideButton), ButtonLook::Primary, "resume", "play"), GameMessageType::GAME_RESUME);
-    wnd->returnButton = Kit::Pill(dialog.card, "returnButton", At::Top(350, wideButton), ButtonLook::Secondary, "give_up", "flag");
+    Kit::Sends(Kit::Pill(dialog.card, "resumeButton", At::Top(185, wideButton), ButtonLook::Primary, "resume", "play"),
+               GameMessageType::GAME_RESUME);
+    wnd->returnButton =
+        Kit::Pill(dialog.card, "returnButton", At::Top(350, wideButton), ButtonLook::Secondary, "give_up", "flag");
 
     const Node caption = Kit::Box(wnd, "myTxtAnim", At::MiddleBand(250, 340, Theme::margin));
     wnd->myTxtAnim = Kit::Appear(caption);
@@ -65,11 +68,13 @@ void BuildReviveBoard(HomeScene& home) {
     const auto wnd = home.AddBoard<ReviveWnd>("ReviveWnd");
     const Node page = WithBoard(wnd, Kit::Appear(Kit::Box(wnd, "page")));
     Kit::Dimmer(page);
-    wnd->TitleText = Node(Kit::Paragraph(page, "TitleText", At::Centre({860, 190}, {0, 520}), "donotgiveupsecondchance", Texts::title));
+    wnd->TitleText = Node(
+        Kit::Paragraph(page, "TitleText", At::Centre({860, 190}, {0, 520}), "donotgiveupsecondchance", Texts::title));
     BuildOfferRing(*wnd, page);
     BuildSongProgress(*wnd, page);
 
-    wnd->ReviveBtn = Kit::Pill(page, "ReviveBtn", At::Centre({640, 144}, {0, -310}), ButtonLook::Reward, "revive", "video");
+    wnd->ReviveBtn =
+        Kit::Pill(page, "ReviveBtn", At::Centre({640, 144}, {0, -310}), ButtonLook::Reward, "revive", "video");
     wnd->AdOrFreeInReviveBtn = wnd->ReviveBtn->Object().Find("Icon");
     wnd->ReviveButtonText = wnd->ReviveBtn->Object().Find("Text");
     wnd->noThanks = Kit::Pill(page, "noThanks", At::Centre({520, 110}, {0, -475}), ButtonLook::Quiet, "refuse_revive");

@@ -1,15 +1,15 @@
 #include "engine/tween/animator.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/layout/layout_group.h"
+#include "gameplay/effects/particle_helpers.h"
 #include "scenes/art/effect_art.h"
+#include "scenes/home/frame.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/home/song_cells.h"
 #include "scenes/run/run_boards.h"
 #include "screens/play/result/display_jie_suan_car.h"
 #include "screens/play/result/game_over_next_song.h"
 #include "screens/play/result/game_over_wnd.h"
-#include "scenes/home/frame.h"
-#include "scenes/home/song_cells.h"
-#include "engine/ui/layout/layout_group.h"
-#include "gameplay/effects/particle_helpers.h"
 
 namespace hm {
 namespace {
@@ -44,7 +44,8 @@ void BuildScore(GameOverWnd& wnd, Node page) {
     const At word = At::Centre({100, 56});
     Kit::Label(best, "caption", word, "result_best", Texts::caption.Sized(36));
     wnd.BestScore = Kit::Value(best, "BestScore", word, "", Texts::body.Sized(36));
-    wnd.bestImage = Node(Kit::Label(best, "bestImage", word, "result_new_best", Texts::body.Sized(36).In(Theme::magenta)));
+    wnd.bestImage =
+        Node(Kit::Label(best, "bestImage", word, "result_new_best", Texts::body.Sized(36).In(Theme::magenta)));
 
     wnd.hardFlag = Kit::Box(page, "hardFlag", At::TopRight({side + 10, 50}, {60, 50}));
     for (int level = 1; level <= 3; ++level) wnd.HardLevel.push_back(BuildDifficulty(wnd.hardFlag, level));
@@ -115,8 +116,10 @@ void BuildNextSongButton(Node page, const At& place) {
 void BuildButtons(Node page) {
     const Node row = Kit::Box(page, "buttons", At::Top(1096, {1080 - 2 * side, Theme::buttonHeight}));
     const Vec2 small(236, Theme::buttonHeight);
-    Kit::Sends(Kit::Pill(row, "homeButton", At::Left(0, small), ButtonLook::Secondary, "result_home"), GameMessageType::UI_BACK_HOME);
-    Kit::Sends(Kit::Pill(row, "replayButton", At::Left(254, small), ButtonLook::Secondary, "result_replay"), GameMessageType::GAME_RESTART);
+    Kit::Sends(Kit::Pill(row, "homeButton", At::Left(0, small), ButtonLook::Secondary, "result_home"),
+               GameMessageType::UI_BACK_HOME);
+    Kit::Sends(Kit::Pill(row, "replayButton", At::Left(254, small), ButtonLook::Secondary, "result_replay"),
+               GameMessageType::GAME_RESTART);
     BuildNextSongButton(row, At::Right(0, {500, Theme::buttonHeight}).AboutCentre());
 }
 
@@ -132,7 +135,8 @@ void BuildResultBoard(HomeScene& home, const Stages& stages) {
     BuildMileage(*wnd, page, stages.resultTexture);
     BuildButtons(page);
 
-    const Node heading = Kit::Label(page, "heading", At::TopBand(1256, 70, side + 70), "result_more_songs", Texts::body.Left());
+    const Node heading =
+        Kit::Label(page, "heading", At::TopBand(1256, 70, side + 70), "result_more_songs", Texts::body.Left());
     wnd->MoreHotSongsGo = Node(Kit::Icon(heading, "MoreHotSongsGo", At::Left(-62, {48, 48}), "bolt", Theme::gold));
     wnd->uimainlist = BuildSongList(page, "uimainlist", At::Fill(0, 1330, 0, Theme::bannerHeight), Pos::GAMEOVER);
 }

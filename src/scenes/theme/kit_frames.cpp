@@ -1,6 +1,6 @@
+#include "engine/tween/animator.h"
 #include "engine/tween/tween.h"
 #include "scenes/theme/kit.h"
-#include "engine/tween/animator.h"
 
 namespace hm {
 namespace {
@@ -10,7 +10,7 @@ constexpr float slideSpeed = 4;
 /// Lets a card spring up each time it appears.
 class PopIn final : public Component {
 public:
- float fromScale = 1;
+    float fromScale = 1;
 
     void OnEnable() override {
         Tweens::KillAll(Object());

@@ -13,7 +13,9 @@ constexpr float startDelaySeconds = 1;
 
 void Tell(StorageProblem problem) {
     if (problem == StorageProblem::None) return;
-    const char* key = problem == StorageProblem::Damaged ? "storage_damaged" : problem == StorageProblem::KeyLost ? "storage_key_lost" : "storage_cannot_save";
+    const char* key = problem == StorageProblem::Damaged   ? "storage_damaged"
+                      : problem == StorageProblem::KeyLost ? "storage_key_lost"
+                                                           : "storage_cannot_save";
     ToastWnd::Instance()->ShowToast(LanguageManager::GetValidatedString(key), toastSeconds, true);
 }
 

@@ -7,7 +7,23 @@
 namespace hm {
 
 /// The purpose of an advertisement.
-enum class AdType { FreeRevive, FreeDiamonds, FreeEnergy, UnlockSong, UnlockColor, DoubleDiamond, DailyDoubleDiamond, Continue, Shield, RecommendCar, UnlockCar, InterGameover, InterSetting, dailySwitchTabOrBottom, diySound };
+enum class AdType {
+    FreeRevive,
+    FreeDiamonds,
+    FreeEnergy,
+    UnlockSong,
+    UnlockColor,
+    DoubleDiamond,
+    DailyDoubleDiamond,
+    Continue,
+    Shield,
+    RecommendCar,
+    UnlockCar,
+    InterGameover,
+    InterSetting,
+    dailySwitchTabOrBottom,
+    diySound
+};
 
 /// Takes the outcome of a rewarded advertisement: once, after it has closed and the game has resumed.
 class IAdRewarded {

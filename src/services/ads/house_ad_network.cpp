@@ -30,7 +30,8 @@ private:
 };
 
 void HouseAdNetwork::Start() {
-    for (const AdFormat format : timedFormats) cards[IndexOf(format)].close->onClick.Connect(this, [this, format] { Close(format); });
+    for (const AdFormat format : timedFormats)
+        cards[IndexOf(format)].close->onClick.Connect(this, [this, format] { Close(format); });
 }
 
 void HouseAdNetwork::Connect(const std::string& /*appId*/, std::function<void(bool)> onReady) {
@@ -47,7 +48,8 @@ void HouseAdNetwork::Load(const AdRequest& request, LoadListener listener) {
 
 void HouseAdNetwork::Update() {
     for (Pending& pending : std::exchange(pending_, {})) {
-        pending.frame < Time::FrameCount() ? RunGuarded("a report of an advertisement", pending.call) : pending_.push_back(std::move(pending));
+        pending.frame < Time::FrameCount() ? RunGuarded("a report of an advertisement", pending.call)
+                                           : pending_.push_back(std::move(pending));
     }
     for (const AdFormat format : timedFormats) {
         if (showing_[IndexOf(format)].ad) Advance(format);

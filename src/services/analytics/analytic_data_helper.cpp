@@ -33,12 +33,13 @@ void AddSong(AnalyticsProperties& properties, int songId) {
 
 void SetSuperProperties(bool isFirstStart) {
     const Device& device = Global<Device>();
-    const AnalyticsProperties properties{{"is_phone", DeviceTypeChecker::GetDeviceType() == ENUM_Device_Type::Pad ? "Pad" : "Phone"},
-                                         {"brand", device.model},
-                                         {"app_version", device.appVersion},
-                                         {"ram", device.systemMemoryMegabytes},
-                                         {"ab_test", Const::SelectedChannel()},
-                                         {"is_firstStart", isFirstStart}};
+    const AnalyticsProperties properties{
+        {"is_phone", DeviceTypeChecker::GetDeviceType() == ENUM_Device_Type::Pad ? "Pad" : "Phone"},
+        {"brand", device.model},
+        {"app_version", device.appVersion},
+        {"ram", device.systemMemoryMegabytes},
+        {"ab_test", Const::SelectedChannel()},
+        {"is_firstStart", isFirstStart}};
     Service().SetSuperProperties(properties);
     Log::Info("Generate Properties : {}", ToJsonText(properties));
 }
@@ -98,14 +99,16 @@ void AnalyticDataHelper::Start() {
     SetSuperProperties(isFirstStart);
     if (DataManager::IsFirstPlayInst() == 0) Service().TrackFirst(ToString(Event_DataType::device_active), {});
 
-    const std::string registered = TimeText(DateTime::Parse(PlainStore().GetString("FirstPlayTime1Flag")).value_or(DateTime::Now()));
+    const std::string registered =
+        TimeText(DateTime::Parse(PlainStore().GetString("FirstPlayTime1Flag")).value_or(DateTime::Now()));
     UserSetOnce({{"first_regist_time", registered}, {"first_install_time_3", registered}});
     UserSet({{"last_game_start_time", TimeText(DateTime::Now())}});
     UserSetOnce({{"channel", Const::SelectedChannel()}});
     Track(Event_DataType::game_start, {{"is_first", isFirstStart}});
 
     Service().EnableAutoTrack();
-    Global<AttributionAnalytics>().SetAdditionalData({{"ta_distinct_id", Service().DistinctId()}, {"ta_account_id", Service().DeviceId()}});
+    Global<AttributionAnalytics>().SetAdditionalData(
+        {{"ta_distinct_id", Service().DistinctId()}, {"ta_account_id", Service().DeviceId()}});
     PlainStore().SetInt(firstStartKey, 0);
 }
 
@@ -122,7 +125,8 @@ void AnalyticDataHelper::CountForegroundTime() {
     const auto since = std::exchange(uncountedSince_, std::nullopt);
     if (!since) return;
     const std::string& key = ToString(UserProperty::total_game_time);
-    const double total = ParseDouble(PlainStore().GetString(key)).value_or(0) + (DateTime::Now() - *since).TotalSeconds();
+    const double total =
+        ParseDouble(PlainStore().GetString(key)).value_or(0) + (DateTime::Now() - *since).TotalSeconds();
     PlainStore().SetString(key, fmt::format("{}", total));
     SetUserProperty(UserProperty::total_game_time, total);
 }
@@ -139,7 +143,8 @@ void AnalyticDataHelper::SetPageShow(Event_DataPage page, int songid) {
     SetPageShow(properties);
 }
 
-void AnalyticDataHelper::SetButtonClick(const std::string& buttonid, const std::string& pageName, int songid, int itemId, const std::string& pos) {
+void AnalyticDataHelper::SetButtonClick(const std::string& buttonid, const std::string& pageName, int songid,
+                                        int itemId, const std::string& pos) {
     AnalyticsProperties properties{{"button_id", buttonid}, {"page", pageName}};
     if (songid != 0) properties["song_id"] = songid;
     if (itemId != 0) properties["item_id"] = itemId;
@@ -147,7 +152,9 @@ void AnalyticDataHelper::SetButtonClick(const std::string& buttonid, const std::
     Track(Event_DataType::button_click, properties);
 }
 
-void AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType type, bool isUnlockSong, bool isUnlockSuccess, int situation, const SongPtr& songdata, const std::string& itemid, const std::string& page) {
+void AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType type, bool isUnlockSong, bool isUnlockSuccess, int situation,
+                                               const SongPtr& songdata, const std::string& itemid,
+                                               const std::string& page) {
     if (isUnlockSong && !songdata) return;
     AnalyticsProperties properties{{"event_situation", situation}, {"page", page}};
     if (isUnlockSong) {
@@ -165,7 +172,8 @@ void AnalyticDataHelper::SetClickEquip(const std::string& itemid, const std::str
 }
 
 void AnalyticDataHelper::SetEnterGameSuccess(const std::string& pageName) {
-    if (OpenTrack() && !std::exchange(Instance()->isEnterGameSuccess_, true)) Track(Event_DataType::enter_game_success, {{"page", pageName}});
+    if (OpenTrack() && !std::exchange(Instance()->isEnterGameSuccess_, true))
+        Track(Event_DataType::enter_game_success, {{"page", pageName}});
 }
 
 void AnalyticDataHelper::ReportRevenue(double revenue) {

@@ -26,12 +26,16 @@ public:
     static bool IsOpen();
 
     static void Track(const std::string& eventName, const AnalyticsProperties& properties);
-    static void Track(Event_DataType event, const AnalyticsProperties& properties) { Track(ToString(event), properties); }
+    static void Track(Event_DataType event, const AnalyticsProperties& properties) {
+        Track(ToString(event), properties);
+    }
     static void SetPageShow(Event_DataPage page, int songid = 0);
     static void SetPageShow(const AnalyticsProperties& properties) { Track(Event_DataType::page_show, properties); }
     /// Ids of 0 and an empty position are left out.
-    static void SetButtonClick(const std::string& buttonid, const std::string& pageName, int songid = 0, int itemId = 0, const std::string& pos = {});
-    static void SetCoinlockAndAdvlock(UnlockType type, bool isUnlockSong, bool isUnlockSuccess, int situation, const SongPtr& songdata, const std::string& itemid, const std::string& page);
+    static void SetButtonClick(const std::string& buttonid, const std::string& pageName, int songid = 0, int itemId = 0,
+                               const std::string& pos = {});
+    static void SetCoinlockAndAdvlock(UnlockType type, bool isUnlockSong, bool isUnlockSuccess, int situation,
+                                      const SongPtr& songdata, const std::string& itemid, const std::string& page);
     static void SetClickEquip(const std::string& itemid, const std::string& page);
     /// Once in a run of the application.
     static void SetEnterGameSuccess(const std::string& pageName);
@@ -40,7 +44,9 @@ public:
 
     static void UserSet(const AnalyticsProperties& properties);
     static void UserSetOnce(const AnalyticsProperties& properties);
-    static void SetUserProperty(UserProperty type, AnalyticsValue data) { UserSet({{ToString(type), std::move(data)}}); }
+    static void SetUserProperty(UserProperty type, AnalyticsValue data) {
+        UserSet({{ToString(type), std::move(data)}});
+    }
     static void SetTotalStar(int value) { SetUserProperty(UserProperty::total_star, value); }
     static void SetTotalDiamond(int value) { SetUserProperty(UserProperty::diamond, value); }
     static void SetIdfa(int status) { SetUserProperty(UserProperty::idfa_status, status); }

@@ -24,7 +24,9 @@ void AnalyticHelper::Awake() {
     const std::string& tag = Const::SelectedChannel();
     Log::Warning("(AnalyticHelper) Init {}", tag);
     const auto& settings = Global<HostSettings>();
-    Service().Start(Const::CHANNEL() == Const::ChannelEnum::ZNCN ? settings.usageAnalyticsChinaKey : settings.usageAnalyticsOverseasKey, tag);
+    Service().Start(Const::CHANNEL() == Const::ChannelEnum::ZNCN ? settings.usageAnalyticsChinaKey
+                                                                 : settings.usageAnalyticsOverseasKey,
+                    tag);
     Service().SetLogEnabled(Debug);
 
     useType_ = PlainStore().GetInt("user_type") > 0 ? 1 : 0;
@@ -75,7 +77,8 @@ void AnalyticHelper::EquipEvent(Event_Type type, const std::string& equip) {
 
 void AnalyticHelper::LogEvent(const std::string& name, const AnalyticsProperties& param) {
     const AnalyticsTexts texts = ToTexts(param);
-    GameLog::Debug(param.empty() ? "(Gamelog) 上报事件 Event Object Name " + name : "(Gamelog) 上报事件 Event Object " + name + ToJsonText(texts));
+    GameLog::Debug(param.empty() ? "(Gamelog) 上报事件 Event Object Name " + name
+                                 : "(Gamelog) 上报事件 Event Object " + name + ToJsonText(texts));
     Service().Event(name, texts);
 }
 

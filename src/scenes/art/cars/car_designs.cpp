@@ -13,7 +13,11 @@ using C = Coachwork;
 /// A wedge coupe with a louvred tail and one long lamp.
 CarShape Ember() {
     C car(Theme::cyan);
-    car.Hull({{-1.5f, 0.68f, 0.24f, 0.68f}, {-1.0f, 0.72f, 0.13f, 0.72f}, {0.6f, 0.7f, 0.13f, 0.63f}, {1.25f, 0.68f, 0.13f, 0.5f}, {1.62f, 0.58f, 0.15f, 0.33f}});
+    car.Hull({{-1.5f, 0.68f, 0.24f, 0.68f},
+              {-1.0f, 0.72f, 0.13f, 0.72f},
+              {0.6f, 0.7f, 0.13f, 0.63f},
+              {1.25f, 0.68f, 0.13f, 0.5f},
+              {1.62f, 0.58f, 0.15f, 0.33f}});
     car.Cabin({-1.15f, 0.75f, 0.6f, 0.6f}, {-0.5f, 0.05f, 0.43f, 1.0f});
     car.Wheel(0.77f, -0.92f, 0.29f, 0.28f);
     car.Arch();
@@ -36,7 +40,11 @@ CarShape Ember() {
 /// A short, tall rally hatchback with a roof spoiler and a row of lamps.
 CarShape Pipit() {
     C car(Theme::mint);
-    car.Hull({{-1.15f, 0.65f, 0.24f, 0.78f}, {-0.8f, 0.69f, 0.18f, 0.8f}, {0.55f, 0.69f, 0.18f, 0.78f}, {1.1f, 0.66f, 0.18f, 0.68f}, {1.28f, 0.58f, 0.22f, 0.58f}});
+    car.Hull({{-1.15f, 0.65f, 0.24f, 0.78f},
+              {-0.8f, 0.69f, 0.18f, 0.8f},
+              {0.55f, 0.69f, 0.18f, 0.78f},
+              {1.1f, 0.66f, 0.18f, 0.68f},
+              {1.28f, 0.58f, 0.22f, 0.58f}});
     car.Stripe(0, 0.2f);
     car.Cabin({-1.12f, 0.65f, 0.61f, 0.72f}, {-0.9f, 0.15f, 0.5f, 1.22f});
     car.Box({0, 1.225f, -0.38f}, {0.4f, 0.02f, 1.04f}, C::white);
@@ -61,7 +69,11 @@ CarShape Pipit() {
 /// A long, square muscle car with twin stripes and a blower.
 CarShape Brawler() {
     C car(Theme::orange);
-    car.Hull({{-1.6f, 0.68f, 0.32f, 0.8f}, {-1.3f, 0.71f, 0.22f, 0.77f}, {0.3f, 0.69f, 0.17f, 0.74f}, {1.5f, 0.69f, 0.17f, 0.69f}, {1.65f, 0.67f, 0.26f, 0.65f}});
+    car.Hull({{-1.6f, 0.68f, 0.32f, 0.8f},
+              {-1.3f, 0.71f, 0.22f, 0.77f},
+              {0.3f, 0.69f, 0.17f, 0.74f},
+              {1.5f, 0.69f, 0.17f, 0.69f},
+              {1.65f, 0.67f, 0.26f, 0.65f}});
     car.Stripe(0.06f, 0.24f);
     car.Cabin({-1.2f, 0.35f, 0.6f, 0.7f}, {-0.62f, -0.02f, 0.49f, 1.09f});
     car.Box({0.15f, 1.09f, -0.32f}, {0.18f, 0.02f, 0.6f}, C::white);
@@ -85,10 +97,16 @@ CarShape Brawler() {
 /// A rounded open roadster with a hump behind each seat.
 CarShape Zephyr() {
     C car(Theme::magenta);
-    car.Hull({{-1.42f, 0.48f, 0.26f, 0.54f}, {-1.15f, 0.64f, 0.16f, 0.66f}, {-0.5f, 0.68f, 0.14f, 0.68f}, {0.45f, 0.66f, 0.14f, 0.68f}, {1.15f, 0.58f, 0.14f, 0.58f}, {1.52f, 0.36f, 0.2f, 0.42f}});
+    car.Hull({{-1.42f, 0.48f, 0.26f, 0.54f},
+              {-1.15f, 0.64f, 0.16f, 0.66f},
+              {-0.5f, 0.68f, 0.14f, 0.68f},
+              {0.45f, 0.66f, 0.14f, 0.68f},
+              {1.15f, 0.58f, 0.14f, 0.58f},
+              {1.52f, 0.36f, 0.2f, 0.42f}});
     car.Hull({{-1.44f, 0.12f, 0.36f, 0.6f}, {-0.9f, 0.21f, 0.2f, 0.75f}, {-0.3f, 0.12f, 0.2f, 0.6f}}, C::paint, 0.53f);
     car.Hull({{0.25f, 0.12f, 0.2f, 0.58f}, {0.9f, 0.21f, 0.2f, 0.72f}, {1.38f, 0.14f, 0.28f, 0.58f}}, C::paint, 0.52f);
-    car.Hull({{-1.25f, 0.07f, 0.55f, 0.64f}, {-0.62f, 0.18f, 0.55f, 0.93f}, {-0.48f, 0.17f, 0.55f, 0.91f}}, C::paint, 0.25f);
+    car.Hull({{-1.25f, 0.07f, 0.55f, 0.64f}, {-0.62f, 0.18f, 0.55f, 0.93f}, {-0.48f, 0.17f, 0.55f, 0.91f}}, C::paint,
+             0.25f);
     car.Box({0, 0.675f, -0.08f}, {0.96f, 0.04f, 0.8f}, C::carbon);
     car.Box({0.25f, 0.77f, -0.43f}, {0.3f, 0.24f, 0.1f}, C::white);
     car.Windscreen({0, 0.45f, 0.52f, 0.66f}, {0, 0.18f, 0.45f, 0.98f});
@@ -107,7 +125,10 @@ CarShape Zephyr() {
 /// A dune buggy: a tub and a roll cage on big bare wheels.
 CarShape Dunehopper() {
     C car(Theme::gold);
-    car.Hull({{-0.95f, 0.42f, 0.42f, 0.82f}, {-0.4f, 0.47f, 0.3f, 0.78f}, {0.5f, 0.44f, 0.3f, 0.78f}, {1.3f, 0.28f, 0.42f, 0.6f}});
+    car.Hull({{-0.95f, 0.42f, 0.42f, 0.82f},
+              {-0.4f, 0.47f, 0.3f, 0.78f},
+              {0.5f, 0.44f, 0.3f, 0.78f},
+              {1.3f, 0.28f, 0.42f, 0.6f}});
     car.Stripe(0, 0.08f);
     car.Wheel(0.78f, -0.8f, 0.42f, 0.32f);
     car.Wheel(0.76f, 0.92f, 0.34f, 0.24f);
@@ -132,7 +153,11 @@ CarShape Dunehopper() {
 /// A hot rod: a chopped cab far back, a bare engine and fat rear tyres.
 CarShape Cinder() {
     C car(Theme::orange);
-    car.Hull({{-1.4f, 0.38f, 0.36f, 0.66f}, {-1.05f, 0.46f, 0.26f, 0.86f}, {0.1f, 0.45f, 0.2f, 0.8f}, {0.22f, 0.33f, 0.2f, 0.56f}, {1.25f, 0.27f, 0.17f, 0.48f}});
+    car.Hull({{-1.4f, 0.38f, 0.36f, 0.66f},
+              {-1.05f, 0.46f, 0.26f, 0.86f},
+              {0.1f, 0.45f, 0.2f, 0.8f},
+              {0.22f, 0.33f, 0.2f, 0.56f},
+              {1.25f, 0.27f, 0.17f, 0.48f}});
     car.Cabin({-1.05f, 0.08f, 0.42f, 0.78f}, {-0.92f, -0.02f, 0.39f, 1.14f});
     car.Hull({{-0.98f, 0.41f, 1.12f, 1.18f}, {-0.5f, 0.43f, 1.12f, 1.21f}, {0.1f, 0.41f, 1.11f, 1.15f}});
     car.Hull({{1.2f, 0.28f, 0.16f, 0.78f}, {1.38f, 0.24f, 0.14f, 0.72f}});
@@ -155,7 +180,10 @@ CarShape Cinder() {
 /// An armoured pickup. Like the endurance racer it is built larger, and driven at a smaller scale.
 CarShape Bulwark() {
     C car(Theme::cyan);
-    car.Hull({{-1.75f, 0.8f, 0.44f, 1.02f}, {0.7f, 0.82f, 0.36f, 1.04f}, {1.55f, 0.8f, 0.38f, 0.98f}, {1.75f, 0.74f, 0.46f, 0.88f}});
+    car.Hull({{-1.75f, 0.8f, 0.44f, 1.02f},
+              {0.7f, 0.82f, 0.36f, 1.04f},
+              {1.55f, 0.8f, 0.38f, 0.98f},
+              {1.75f, 0.74f, 0.46f, 0.88f}});
     car.Cabin({-0.5f, 0.9f, 0.72f, 0.97f}, {-0.4f, 0.42f, 0.6f, 1.52f});
     car.Box({0, 1.03f, -1.1f}, {1.24f, 0.03f, 1.16f}, C::carbon);
     car.Fin(0.68f, {{-1.74f, 0.95f}, {-1.74f, 1.12f}, {-0.45f, 1.26f}, {-0.45f, 0.95f}}, C::darkPaint);
@@ -184,10 +212,18 @@ CarShape Bulwark() {
 /// An endurance racer: wheel pods, a bubble canopy, a spine fin and a full-width wing.
 CarShape Nocturne() {
     C car(Theme::cyan);
-    car.Hull({{-1.8f, 0.7f, 0.2f, 0.46f}, {-0.8f, 0.8f, 0.1f, 0.56f}, {0.8f, 0.76f, 0.1f, 0.52f}, {1.9f, 0.5f, 0.1f, 0.22f}});
+    car.Hull({{-1.8f, 0.7f, 0.2f, 0.46f},
+              {-0.8f, 0.8f, 0.1f, 0.56f},
+              {0.8f, 0.76f, 0.1f, 0.52f},
+              {1.9f, 0.5f, 0.1f, 0.22f}});
     car.Stripe(0, 0.14f);
-    car.Hull({{-1.85f, 0.17f, 0.24f, 0.62f}, {-1.1f, 0.23f, 0.12f, 0.8f}, {-0.2f, 0.17f, 0.12f, 0.52f}}, C::paint, 0.65f);
-    car.Hull({{0.4f, 0.16f, 0.12f, 0.54f}, {1.15f, 0.23f, 0.12f, 0.77f}, {1.55f, 0.21f, 0.12f, 0.62f}, {1.86f, 0.17f, 0.12f, 0.32f}}, C::paint, 0.65f);
+    car.Hull({{-1.85f, 0.17f, 0.24f, 0.62f}, {-1.1f, 0.23f, 0.12f, 0.8f}, {-0.2f, 0.17f, 0.12f, 0.52f}}, C::paint,
+             0.65f);
+    car.Hull({{0.4f, 0.16f, 0.12f, 0.54f},
+              {1.15f, 0.23f, 0.12f, 0.77f},
+              {1.55f, 0.21f, 0.12f, 0.62f},
+              {1.86f, 0.17f, 0.12f, 0.32f}},
+             C::paint, 0.65f);
     car.Hull({{-1.6f, 0.1f, 0.4f, 0.55f}, {-0.25f, 0.4f, 0.4f, 1.0f}, {0.05f, 0.41f, 0.4f, 1.0f}});
     car.Hull({{0.05f, 0.4f, 0.4f, 0.99f}, {0.5f, 0.37f, 0.4f, 0.86f}, {0.95f, 0.22f, 0.4f, 0.52f}}, C::canopy);
     car.Fin(0, {{-1.7f, 0.5f}, {-1.7f, 1.06f}, {-0.25f, 1.04f}, {-0.25f, 0.8f}}, C::white);
@@ -209,7 +245,11 @@ CarShape Nocturne() {
 /// An open-wheel racer.
 CarShape Lancet() {
     C car(Theme::gold);
-    car.Hull({{-1.35f, 0.16f, 0.2f, 0.46f}, {-0.4f, 0.28f, 0.12f, 0.58f}, {0.5f, 0.25f, 0.14f, 0.56f}, {1.2f, 0.15f, 0.2f, 0.44f}, {1.72f, 0.08f, 0.16f, 0.25f}});
+    car.Hull({{-1.35f, 0.16f, 0.2f, 0.46f},
+              {-0.4f, 0.28f, 0.12f, 0.58f},
+              {0.5f, 0.25f, 0.14f, 0.56f},
+              {1.2f, 0.15f, 0.2f, 0.44f},
+              {1.72f, 0.08f, 0.16f, 0.25f}});
     car.Stripe(0, 0.045f);
     car.Hull({{-0.85f, 0.1f, 0.12f, 0.28f}, {-0.25f, 0.2f, 0.1f, 0.46f}, {0.3f, 0.19f, 0.14f, 0.48f}}, C::paint, 0.4f);
     car.Box({0.42f, 0.33f, 0.3f}, {0.24f, 0.17f, 0.03f}, C::carbon);
@@ -220,7 +260,8 @@ CarShape Lancet() {
     car.Wheel(0.78f, -1.05f, 0.32f, 0.34f);
     car.Wheel(0.76f, 0.98f, 0.28f, 0.26f);
     for (const float z : {-1.05f, 0.98f}) {
-        for (const float lean : {-0.2f, 0.2f}) car.Tube({0.12f, 0.38f, z + lean}, {0.52f, 0.3f, z}, 0.022f, C::steel, 4);
+        for (const float lean : {-0.2f, 0.2f})
+            car.Tube({0.12f, 0.38f, z + lean}, {0.52f, 0.3f, z}, 0.022f, C::steel, 4);
     }
     car.Wing(-1.45f, 0.88f, 0.5f, 0.34f, 0.3f);
     car.Box({0, 0.925f, -1.63f}, {0.9f, 0.04f, 0.03f}, C::tailLamp);
@@ -235,11 +276,23 @@ CarShape Lancet() {
 /// A jet streamliner with twin tail fins.
 CarShape Halcyon() {
     C car(Theme::cyan);
-    car.Hull({{-1.45f, 0.33f, 0.22f, 0.8f}, {-0.6f, 0.44f, 0.14f, 0.82f}, {0.5f, 0.4f, 0.14f, 0.68f}, {1.35f, 0.24f, 0.16f, 0.48f}, {1.95f, 0.03f, 0.24f, 0.29f}});
+    car.Hull({{-1.45f, 0.33f, 0.22f, 0.8f},
+              {-0.6f, 0.44f, 0.14f, 0.82f},
+              {0.5f, 0.4f, 0.14f, 0.68f},
+              {1.35f, 0.24f, 0.16f, 0.48f},
+              {1.95f, 0.03f, 0.24f, 0.29f}});
     car.Stripe(0, 0.05f);
-    car.Hull({{-0.55f, 0.1f, 0.6f, 0.82f}, {-0.05f, 0.25f, 0.55f, 1.02f}, {0.4f, 0.23f, 0.5f, 0.92f}, {0.95f, 0.08f, 0.45f, 0.58f}}, C::canopy);
+    car.Hull({{-0.55f, 0.1f, 0.6f, 0.82f},
+              {-0.05f, 0.25f, 0.55f, 1.02f},
+              {0.4f, 0.23f, 0.5f, 0.92f},
+              {0.95f, 0.08f, 0.45f, 0.58f}},
+             C::canopy);
     car.Hull({{-1.35f, 0.7f, 0.3f, 0.4f}, {-0.6f, 0.66f, 0.28f, 0.42f}, {0.7f, 0.3f, 0.3f, 0.38f}}, C::darkPaint);
-    car.Hull({{-1.6f, 0.08f, 0.3f, 0.48f}, {-0.95f, 0.17f, 0.14f, 0.64f}, {-0.45f, 0.15f, 0.14f, 0.56f}, {0.05f, 0.03f, 0.28f, 0.36f}}, C::white, 0.58f);
+    car.Hull({{-1.6f, 0.08f, 0.3f, 0.48f},
+              {-0.95f, 0.17f, 0.14f, 0.64f},
+              {-0.45f, 0.15f, 0.14f, 0.56f},
+              {0.05f, 0.03f, 0.28f, 0.36f}},
+             C::white, 0.58f);
     car.Hull({{0.4f, 0.04f, 0.24f, 0.36f}, {0.95f, 0.14f, 0.12f, 0.52f}, {1.5f, 0.06f, 0.18f, 0.32f}}, C::white, 0.44f);
     car.Wheel(0.77f, -0.88f, 0.26f, 0.22f);
     car.Wheel(0.6f, 0.95f, 0.21f, 0.18f);
@@ -256,8 +309,9 @@ CarShape Halcyon() {
 
 const CarShape& ShapeOf(const std::string& model) {
     static const std::map<std::string, CarShape> shapes{
-        {"ember", Ember()},     {"pipit", Pipit()},     {"brawler", Brawler()},   {"zephyr", Zephyr()}, {"dunehopper", Dunehopper()},
-        {"cinder", Cinder()},   {"bulwark", Bulwark()}, {"nocturne", Nocturne()}, {"lancet", Lancet()}, {"halcyon", Halcyon()},
+        {"ember", Ember()},           {"pipit", Pipit()},     {"brawler", Brawler()}, {"zephyr", Zephyr()},
+        {"dunehopper", Dunehopper()}, {"cinder", Cinder()},   {"bulwark", Bulwark()}, {"nocturne", Nocturne()},
+        {"lancet", Lancet()},         {"halcyon", Halcyon()},
     };
     const auto found = shapes.find(model);
     if (found == shapes.end()) throw std::invalid_argument("there is no car model " + model);

@@ -89,7 +89,8 @@ void Coachwork::Windscreen(const Deck& base, const Deck& top) {
     Tube(high[2], {0, top.y, top.front}, 0.028f, steel);
 }
 
-void Coachwork::Window(const Vec3& lowLeft, const Vec3& highLeft, const Vec3& highRight, const Vec3& lowRight, float frame) {
+void Coachwork::Window(const Vec3& lowLeft, const Vec3& highLeft, const Vec3& highRight, const Vec3& lowRight,
+                       float frame) {
     const Vec3 off = Normalized(glm::cross(highLeft - lowLeft, lowRight - lowLeft)) * lift;
     const auto at = [&](float across, float up, Color color, float layer) {
         across = Lerp(frame, 1 - frame, across);
@@ -99,7 +100,8 @@ void Coachwork::Window(const Vec3& lowLeft, const Vec3& highLeft, const Vec3& hi
     };
     MeshBuilder glass;
     glass.Quad(at(0, 0, glassLow, 1), at(0, 1, glassHigh, 1), at(1, 1, glassHigh, 1), at(1, 0, glassLow, 1));
-    glass.Quad(at(0.12f, 0, glassLow, 2), at(0.3f, 1, glassGlint, 2), at(0.46f, 1, glassGlint, 2), at(0.28f, 0, glassLow, 2));
+    glass.Quad(at(0.12f, 0, glassLow, 2), at(0.3f, 1, glassGlint, 2), at(0.46f, 1, glassGlint, 2),
+               at(0.28f, 0, glassLow, 2));
     Add(glass, Kind::Light, false);
 }
 
@@ -118,7 +120,8 @@ void Coachwork::Wheel(float outerX, float z, float radius, float width) {
     Add(tyre, Kind::Trim, true);
 
     MeshBuilder rim;
-    AddRing(rim, hub + worldRight * (2 * lift), worldUp, worldForward, 0.57f * radius, 0.69f * radius, neon_, neon_, sides);
+    AddRing(rim, hub + worldRight * (2 * lift), worldUp, worldForward, 0.57f * radius, 0.69f * radius, neon_, neon_,
+            sides);
     Add(rim, Kind::Light, true);
 }
 
@@ -127,18 +130,20 @@ void Coachwork::Arch(Finish finish) {
     const Tyre& wheel = wheels_.back();
     const auto at = [&](int step, float gap, float inwards) {
         const float angle = glm::pi<float>() * Lerp(0.02f, 0.98f, static_cast<float>(step) / steps);
-        return wheel.hub + Vec3(-inwards, std::sin(angle) * (wheel.radius + gap), -std::cos(angle) * (wheel.radius + gap));
+        return wheel.hub +
+               Vec3(-inwards, std::sin(angle) * (wheel.radius + gap), -std::cos(angle) * (wheel.radius + gap));
     };
     MeshBuilder arch;
     for (int i = 0; i < steps; ++i) {
         arch.Quad(at(i, 0.025f, 0), at(i, 0.075f, 0), at(i + 1, 0.075f, 0), at(i + 1, 0.025f, 0), finish.color);
-        arch.Quad(at(i, 0.075f, 0), at(i, 0.11f, wheel.width), at(i + 1, 0.11f, wheel.width), at(i + 1, 0.075f, 0), finish.color);
+        arch.Quad(at(i, 0.075f, 0), at(i, 0.11f, wheel.width), at(i + 1, 0.11f, wheel.width), at(i + 1, 0.075f, 0),
+                  finish.color);
     }
     Add(arch, finish.kind, true);
     // The inside of the flare, which shows in the gap round the tyre.
     MeshBuilder well;
-    AddRing(well, wheel.hub - worldRight * 0.03f, worldUp * (wheel.radius + 0.04f), worldForward * (wheel.radius + 0.04f), 0, 1,
-            Colors::black, Colors::black, 10);
+    AddRing(well, wheel.hub - worldRight * 0.03f, worldUp * (wheel.radius + 0.04f),
+            worldForward * (wheel.radius + 0.04f), 0, 1, Colors::black, Colors::black, 10);
     Add(well, Kind::Light, true);
 }
 
@@ -146,7 +151,8 @@ void Coachwork::Wing(float z, float y, float halfSpan, float chord, float footY,
     const float rear = z - chord / 2;
     const float front = z + chord / 2;
     Hull({{rear, halfSpan, y + 0.02f, y + 0.07f}, {front, halfSpan, y - 0.03f, y}}, finish);
-    Fin(halfSpan, {{rear - 0.03f, y - 0.07f}, {rear - 0.05f, y + 0.13f}, {front, y + 0.05f}, {front, y - 0.07f}}, darkPaint);
+    Fin(halfSpan, {{rear - 0.03f, y - 0.07f}, {rear - 0.05f, y + 0.13f}, {front, y + 0.05f}, {front, y - 0.07f}},
+        darkPaint);
     Fin(halfSpan * 0.5f, {{z, footY}, {z - chord / 4, y + 0.02f}, {z + chord / 4, y}, {front + 0.05f, footY}}, carbon);
 }
 
@@ -179,7 +185,8 @@ void Coachwork::Lamp(const Vec3& centre, float radius, Finish finish) {
     const Vec3 outwards(0, 0, centre.z > 0 ? 1 : -1);
     Tube(centre - outwards * 0.12f, centre, radius * 1.25f, carbon, 8);
     MeshBuilder lens;
-    AddRing(lens, centre + outwards * lift, worldUp, worldRight * -outwards.z, 0, radius, Colors::white, finish.color, 8);
+    AddRing(lens, centre + outwards * lift, worldUp, worldRight * -outwards.z, 0, radius, Colors::white, finish.color,
+            8);
     Add(lens, finish.kind, centre.x != 0);
 }
 

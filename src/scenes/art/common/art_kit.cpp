@@ -73,7 +73,8 @@ float Scatter::Between(float low, float high) {
 }
 
 void Turning::Update() {
-    const double degrees = std::fmod(Time::Real() * speed_, 360) + sway_ * std::sin(Time::Real() * swayRadiansPerSecond);
+    const double degrees =
+        std::fmod(Time::Real() * speed_, 360) + sway_ * std::sin(Time::Real() * swayRadiansPerSecond);
     Object().SetLocalEuler({0, degrees, 0});
 }
 

@@ -13,10 +13,12 @@ Ref<ParticleSystem> AddGlints(SceneObject& object, ParticleSystem::Main main, Pa
 Ref<ParticleSystem> AddStreaks(SceneObject& object, float stretchSeconds, ParticleSystem::Main main,
                                ParticleSystem::Emission emission, ParticleSystem::Shape shape = {});
 /// Tumbling cubes.
-Ref<ParticleSystem> AddDebris(SceneObject& object, ParticleSystem::Main main, int count, ParticleSystem::Shape shape = {});
+Ref<ParticleSystem> AddDebris(SceneObject& object, ParticleSystem::Main main, int count,
+                              ParticleSystem::Shape shape = {});
 
 /// A new child at a local place and Euler rotation.
-SceneObject& ChildAt(SceneObject& parent, std::string name, const Vec3& position = Vec3(0), const Vec3& euler = Vec3(0));
+SceneObject& ChildAt(SceneObject& parent, std::string name, const Vec3& position = Vec3(0),
+                     const Vec3& euler = Vec3(0));
 
 /// Turns an emitter's z axis upwards.
 inline constexpr Vec3 pointingUp{-90, 0, 0};

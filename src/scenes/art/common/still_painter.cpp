@@ -20,7 +20,8 @@ StillPainter::StillPainter(int width, int height, const Vec3& eye, const Vec3& t
     const Vec3 forward = Normalized(target - eye);
     keyLight_ = Normalized(worldUp * 0.7f - forward * 0.6f - glm::cross(worldUp, forward) * 0.4f);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    worldToClip_ = glm::perspectiveLH(glm::radians(fieldOfView), aspect, nearClip, 1000.0f) * glm::lookAtLH(eye, target, worldUp);
+    worldToClip_ =
+        glm::perspectiveLH(glm::radians(fieldOfView), aspect, nearClip, 1000.0f) * glm::lookAtLH(eye, target, worldUp);
 }
 
 void StillPainter::Paint(const Mesh& mesh, Shader shader, Blend blend, Color tint) {
@@ -32,7 +33,8 @@ void StillPainter::Paint(const Mesh& mesh, Shader shader, Blend blend, Color tin
 
         const Vec4 clip = worldToClip_ * Vec4(vertex.position, 1);
         const float nearness = clip.w > nearClip ? 1 / clip.w : 0;
-        points.push_back({(Vec2(clip.x, -clip.y) * nearness + 1.0f) * Vec2(samples_.width, samples_.height) / 2.0f, nearness, color});
+        points.push_back({(Vec2(clip.x, -clip.y) * nearness + 1.0f) * Vec2(samples_.width, samples_.height) / 2.0f,
+                          nearness, color});
     }
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -60,7 +62,8 @@ void StillPainter::Fill(const Point& a, const Point& b, const Point& c, Blend bl
             // Off the pixel's centre, so that a shared edge of a symmetrical mesh is not painted twice.
             const Vec2 sample = Vec2(x, y) + Vec2(0.513f, 0.479f);
             const Vec3 weight = Vec3(Cross(c.at - b.at, sample - b.at), Cross(a.at - c.at, sample - c.at),
-                                     Cross(b.at - a.at, sample - a.at)) / area;
+                                     Cross(b.at - a.at, sample - a.at)) /
+                                area;
             if (weight.x < 0 || weight.y < 0 || weight.z < 0) continue;
 
             const float nearness = glm::dot(weight, Vec3(a.nearness, b.nearness, c.nearness));

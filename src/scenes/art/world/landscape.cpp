@@ -23,7 +23,10 @@ constexpr float windowSize = 0.9f;
 /// A pyramid with outlined ridges. Only the faces that an eye nearer to the road and further back can see matter.
 void AddPeak(MeshBuilder& mesh, const Vec3& foot, float radius, float height, int sides, float turn) {
     const Vec3 tip = foot + worldUp * height;
-    const auto base = [&](int i) { return foot + AngleAxis(turn + 360.0f * static_cast<float>(i) / static_cast<float>(sides), worldUp) * Vec3(0, 0, radius); };
+    const auto base = [&](int i) {
+        return foot + AngleAxis(turn + 360.0f * static_cast<float>(i) / static_cast<float>(sides), worldUp) *
+                          Vec3(0, 0, radius);
+    };
     const float outline = std::min(0.1f / radius, 0.07f);
     for (int i = 0; i < sides; ++i) {
         const Vec3 left = base(i), right = base(i + 1);
@@ -33,15 +36,19 @@ void AddPeak(MeshBuilder& mesh, const Vec3& foot, float radius, float height, in
         const Vec3 innerLeft = Lerp(left, right, outline), innerRight = Lerp(right, left, outline);
         const Vec3 innerTip = Lerp(tip, (left + right) / 2.0f, 2 * outline);
         const Color dim = Scaled(Colors::white, 0.35f);
-        mesh.Polygon(std::array<Corner, 3>{{{innerLeft, Scaled(shade, 0.6f), wallUv}, {innerRight, Scaled(shade, 0.6f), wallUv}, {innerTip, shade, wallUv}}});
+        mesh.Polygon(std::array<Corner, 3>{{{innerLeft, Scaled(shade, 0.6f), wallUv},
+                                            {innerRight, Scaled(shade, 0.6f), wallUv},
+                                            {innerTip, shade, wallUv}}});
         mesh.Quad({left, dim, outlineUv}, {innerLeft, dim, outlineUv}, {innerTip, {}, outlineUv}, {tip, {}, outlineUv});
-        mesh.Quad({innerRight, dim, outlineUv}, {right, dim, outlineUv}, {tip, {}, outlineUv}, {innerTip, {}, outlineUv});
+        mesh.Quad({innerRight, dim, outlineUv}, {right, dim, outlineUv}, {tip, {}, outlineUv},
+                  {innerTip, {}, outlineUv});
     }
 }
 
 void AddTower(MeshBuilder& mesh, const Vec3& foot, float half, float height, Vec2 firstWindow) {
     constexpr float crown = 0.14f;
-    const Vec3 corners[] = {foot + Vec3(half, 0, half), foot + Vec3(-half, 0, half), foot + Vec3(-half, 0, -half), foot + Vec3(half, 0, -half)};
+    const Vec3 corners[] = {foot + Vec3(half, 0, half), foot + Vec3(-half, 0, half), foot + Vec3(-half, 0, -half),
+                            foot + Vec3(half, 0, -half)};
     const Vec2 span = glm::round(Vec2(2 * half, height) / windowSize) / static_cast<float>(windows);
     const Vec3 up = worldUp * height;
     for (int i = 0; i < 3; ++i) {
@@ -49,7 +56,8 @@ void AddTower(MeshBuilder& mesh, const Vec3& foot, float half, float height, Vec
         const Color shade = Scaled(Colors::white, i == 1 ? 0.8f : 0.55f);
         mesh.Quad({left, Scaled(shade, 0.5f), firstWindow + Vec2(0, span.y)}, {left + up, shade, firstWindow},
                   {right + up, shade, firstWindow + Vec2(span.x, 0)}, {right, Scaled(shade, 0.5f), firstWindow + span});
-        mesh.Quad({left + up, {}, outlineUv}, {left + up + worldUp * crown, {}, outlineUv}, {right + up + worldUp * crown, {}, outlineUv}, {right + up, {}, outlineUv});
+        mesh.Quad({left + up, {}, outlineUv}, {left + up + worldUp * crown, {}, outlineUv},
+                  {right + up + worldUp * crown, {}, outlineUv}, {right + up, {}, outlineUv});
     }
     const auto roof = [&](int i) { return Corner{corners[i] + up + worldUp * crown, {}, wallUv}; };
     mesh.Quad(roof(3), roof(2), roof(1), roof(0));
@@ -85,7 +93,8 @@ MeshPtr GroundMesh() {
     };
     MeshBuilder ground;
     for (std::size_t x = 1; x < lines.size(); ++x) {
-        for (std::size_t z = 1; z < lines.size(); ++z) ground.Quad(at(x - 1, z - 1), at(x - 1, z), at(x, z), at(x, z - 1));
+        for (std::size_t z = 1; z < lines.size(); ++z)
+            ground.Quad(at(x - 1, z - 1), at(x - 1, z), at(x, z), at(x, z - 1));
     }
     return ground.Build("ground");
 }
@@ -111,12 +120,15 @@ MeshPtr SceneryMesh(Track track) {
 }
 
 TexturePtr SceneryTexture(Track track, const Mood& mood) {
-    const Color wall = Lerp(Color::FromHex(track == Track::Aurora ? 0x14305c : 0x1c104e), mood.ridge, track == Track::City ? 0.06f : 0.16f);
+    const Color wall = Lerp(Color::FromHex(track == Track::Aurora ? 0x14305c : 0x1c104e), mood.ridge,
+                            track == Track::City ? 0.06f : 0.16f);
     Picture facade(windows * windowPixels, windows * windowPixels, wall);
     Scatter scatter(3);
     for (int window = 0; window < windows * windows; ++window) {
         const float chance = scatter.Between(0, 1);
-        const Color pane = window == 0 ? mood.ridge : chance > 0.88f ? Color::FromHex(0xffe2a8) : Lerp(wall, mood.ridge, chance > 0.5f ? chance : 0.1f);
+        const Color pane = window == 0      ? mood.ridge
+                           : chance > 0.88f ? Color::FromHex(0xffe2a8)
+                                            : Lerp(wall, mood.ridge, chance > 0.5f ? chance : 0.1f);
         for (int y = 2; y < windowPixels - 2; ++y) {
             for (int x = 2; x < windowPixels - 2; ++x) {
                 facade.At(window % windows * windowPixels + x, window / windows * windowPixels + y) = pane;

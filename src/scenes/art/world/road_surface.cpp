@@ -33,9 +33,14 @@ MeshPtr RoadTile(int repeats) {
         float x, y, u, brightness;
     };
     constexpr float rail = halfWidth + 0.035f;
-    const Point cut[] = {{-rail, -0.12f, 0, 0.1f},           {-rail, 0.025f, 0, 1},          {-halfWidth, 0.025f, 0, 1},
-                         {-halfWidth, 0, U(-halfWidth), 1}, {halfWidth, 0, U(halfWidth), 1}, {halfWidth, 0.025f, 1, 1},
-                         {rail, 0.025f, 1, 1},              {rail, -0.12f, 1, 0.1f}};
+    const Point cut[] = {{-rail, -0.12f, 0, 0.1f},
+                         {-rail, 0.025f, 0, 1},
+                         {-halfWidth, 0.025f, 0, 1},
+                         {-halfWidth, 0, U(-halfWidth), 1},
+                         {halfWidth, 0, U(halfWidth), 1},
+                         {halfWidth, 0.025f, 1, 1},
+                         {rail, 0.025f, 1, 1},
+                         {rail, -0.12f, 1, 0.1f}};
     constexpr auto points = static_cast<std::uint32_t>(std::size(cut));
 
     // Rows share their vertices, since a song's road has thousands of them.
@@ -46,9 +51,13 @@ MeshPtr RoadTile(int repeats) {
         const float z = static_cast<float>(row) / static_cast<float>(rows);
         for (const Point& point : cut) {
             const auto here = static_cast<std::uint32_t>(vertices.size());
-            vertices.push_back({{point.x, point.y, z}, worldUp, {point.u, z * static_cast<float>(repeats)}, Scaled(Colors::white, point.brightness)});
+            vertices.push_back({{point.x, point.y, z},
+                                worldUp,
+                                {point.u, z * static_cast<float>(repeats)},
+                                Scaled(Colors::white, point.brightness)});
             if (row > 0 && &point != cut) {
-                indices.insert(indices.end(), {here - points - 1, here - 1, here, here - points - 1, here, here - points});
+                indices.insert(indices.end(),
+                               {here - points - 1, here - 1, here, here - points - 1, here, here - points});
             }
         }
     }

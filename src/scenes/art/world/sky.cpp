@@ -31,7 +31,8 @@ void AddBands(MeshBuilder& mesh, std::initializer_list<Stop> stops) {
     }
 }
 
-void AddDisc(MeshBuilder& mesh, Vec2 centre, float innerRadius, float outerRadius, Color inner, Color outer, int sides = 32) {
+void AddDisc(MeshBuilder& mesh, Vec2 centre, float innerRadius, float outerRadius, Color inner, Color outer,
+             int sides = 32) {
     const Vec3 place = At(centre.x, centre.y);
     const Vec3 across = Normalized(glm::cross(worldUp, place));
     AddRing(mesh, place, worldUp, across, innerRadius, outerRadius, inner, outer, sides);
@@ -53,13 +54,17 @@ void AddSun(MeshBuilder& mesh) {
     constexpr float centre = 2.2f;
     constexpr Color top = Color::FromHex(0xf5c63c);
     constexpr Color bottom = Color::FromHex(0xf0447c);
-    AddDisc(mesh, {0, centre}, radius - 0.05f, radius + 2.2f, Theme::orange.WithAlpha(0.3f), Theme::magenta.WithAlpha(0));
+    AddDisc(mesh, {0, centre}, radius - 0.05f, radius + 2.2f, Theme::orange.WithAlpha(0.3f),
+            Theme::magenta.WithAlpha(0));
 
     const auto edge = [&](float side, float height) {
         const float half = std::sqrt(std::max(radius * radius - (height - centre) * (height - centre), 0.0f));
-        return MeshBuilder::Corner{{skyRadius, height, -side * half}, Lerp(bottom, top, InverseLerp(-0.5f, centre + radius * 0.85f, height))};
+        return MeshBuilder::Corner{{skyRadius, height, -side * half},
+                                   Lerp(bottom, top, InverseLerp(-0.5f, centre + radius * 0.85f, height))};
     };
-    const auto slice = [&](float low, float high) { mesh.Quad(edge(-1, low), edge(-1, high), edge(1, high), edge(1, low)); };
+    const auto slice = [&](float low, float high) {
+        mesh.Quad(edge(-1, low), edge(-1, high), edge(1, high), edge(1, low));
+    };
     float height = -0.6f;
     for (float gap = 0.36f; gap > 0.08f; gap -= 0.055f) {
         slice(height, height + 0.72f - gap);
@@ -67,16 +72,20 @@ void AddSun(MeshBuilder& mesh) {
     }
     constexpr int steps = 12;
     const float start = std::asin((height - centre) / radius);
-    const auto level = [&](int i) { return centre + radius * std::sin(Lerp(start, glm::half_pi<float>(), static_cast<float>(i) / steps)); };
+    const auto level = [&](int i) {
+        return centre + radius * std::sin(Lerp(start, glm::half_pi<float>(), static_cast<float>(i) / steps));
+    };
     for (int i = 0; i < steps; ++i) slice(level(i), level(i + 1));
 }
 
 void AddMoon(MeshBuilder& mesh, Vec2 centre, float radius, Color color) {
     AddDisc(mesh, centre, radius * 0.98f, radius * 1.9f, color.WithAlpha(0.25f), color.WithAlpha(0));
     AddDisc(mesh, centre, 0, radius, color, Scaled(color, 0.9f));
-    constexpr Vec3 craters[] = {{-0.35f, 0.3f, 0.22f}, {0.35f, -0.15f, 0.28f}, {-0.25f, -0.45f, 0.14f}, {0.25f, 0.55f, 0.1f}};
+    constexpr Vec3 craters[] = {
+        {-0.35f, 0.3f, 0.22f}, {0.35f, -0.15f, 0.28f}, {-0.25f, -0.45f, 0.14f}, {0.25f, 0.55f, 0.1f}};
     const Color shade = Scaled(color, 0.85f);
-    for (const Vec3& crater : craters) AddDisc(mesh, centre + Vec2(crater) * radius, 0, crater.z * radius, shade, shade, 14);
+    for (const Vec3& crater : craters)
+        AddDisc(mesh, centre + Vec2(crater) * radius, 0, crater.z * radius, shade, shade, 14);
 }
 
 void AddLine(MeshBuilder& mesh, Vec2 from, Vec2 to, Color fromColor, Color toColor) {
@@ -99,10 +108,14 @@ void AddRange(MeshBuilder& faces, MeshBuilder& outlines, Color lit, Color haze, 
             const Vec2 next = peak + Vec2(side * fall / steepness, -fall);
             const Vec2 foot(peak.x - side * scatter.Between(0.2f, 1), -0.2f);
 
-            const auto corner = [&](Vec2 at, Color color) { return MeshBuilder::Corner{At(at.x, at.y), Lerp(haze, color, at.y / 2.5f)}; };
+            const auto corner = [&](Vec2 at, Color color) {
+                return MeshBuilder::Corner{At(at.x, at.y), Lerp(haze, color, at.y / 2.5f)};
+            };
             const Color shaded = Scaled(lit, 0.5f);
-            faces.Quad(corner(peak, lit), corner(foot, lit), corner({valley.x - side * valley.y, belowHorizon}, lit), corner(valley, lit));
-            faces.Quad(corner(peak, shaded), corner(next, shaded), corner({next.x, belowHorizon}, shaded), corner({foot.x, belowHorizon}, shaded));
+            faces.Quad(corner(peak, lit), corner(foot, lit), corner({valley.x - side * valley.y, belowHorizon}, lit),
+                       corner(valley, lit));
+            faces.Quad(corner(peak, shaded), corner(next, shaded), corner({next.x, belowHorizon}, shaded),
+                       corner({foot.x, belowHorizon}, shaded));
             AddLine(outlines, valley, peak, Colors::white.WithAlpha(0.5f), Colors::white);
             AddLine(outlines, peak, next, Colors::white, Colors::white.WithAlpha(0.5f));
             AddLine(outlines, peak, foot, Colors::white.WithAlpha(0.7f), Colors::white.WithAlpha(0));
@@ -118,9 +131,12 @@ void AddSkyline(MeshBuilder& faces, MeshBuilder& lights, Color haze) {
         const float right = left + scatter.Between(1, 1.9f) * (ahead ? 1 : 2);
         const float height = std::min(std::abs(left) * 0.36f + 1.8f, 7.5f) * scatter.Between(0.45f, 1.15f);
         const Color top = Scaled(Color::FromHex(0x131040), scatter.Between(0.7f, 1.3f));
-        faces.Quad({At(left, belowHorizon), haze}, {At(left, height), top}, {At(right, height), top}, {At(right, belowHorizon), haze});
+        faces.Quad({At(left, belowHorizon), haze}, {At(left, height), top}, {At(right, height), top},
+                   {At(right, belowHorizon), haze});
         AddLine(lights, {left, height}, {right, height}, Colors::white, Colors::white);
-        if (height > 5) AddLine(lights, {left + 0.4f, height}, {left + 0.4f, height + 1.2f}, Colors::white.WithAlpha(0.3f), Colors::white);
+        if (height > 5)
+            AddLine(lights, {left + 0.4f, height}, {left + 0.4f, height + 1.2f}, Colors::white.WithAlpha(0.3f),
+                    Colors::white);
         for (float y = 0.5f; ahead && y < height - 0.3f; y += 0.5f) {
             const float from = scatter.Between(left + 0.15f, right - 0.5f);
             const Color window = Colors::white.WithAlpha(scatter.Between(0.15f, 0.7f));
@@ -134,11 +150,13 @@ void AddCurtain(MeshBuilder& mesh, float base, float phase, Color low, Color hig
     Scatter scatter(static_cast<std::uint32_t>(base * 100));
     const auto column = [&](float right) {
         const float hem = base + 1.9f * std::sin(right * 0.15f + phase) + 0.6f * std::sin(right * 0.47f + 2 * phase);
-        const float strength = (0.55f + 0.3f * std::sin(right * 0.23f + 3 * phase) + scatter.Between(-0.12f, 0.12f)) * InverseLerp(75, 45, std::abs(right));
-        return std::array<MeshBuilder::Corner, 4>{{{At(right, hem - 0.6f), low.WithAlpha(0)},
-                                                   {At(right, hem), low.WithAlpha(strength)},
-                                                   {At(right + 0.4f, hem + 1.8f), Lerp(low, high, 0.4f).WithAlpha(strength * 0.45f)},
-                                                   {At(right + 1.2f, hem + 6), high.WithAlpha(0)}}};
+        const float strength = (0.55f + 0.3f * std::sin(right * 0.23f + 3 * phase) + scatter.Between(-0.12f, 0.12f)) *
+                               InverseLerp(75, 45, std::abs(right));
+        return std::array<MeshBuilder::Corner, 4>{
+            {{At(right, hem - 0.6f), low.WithAlpha(0)},
+             {At(right, hem), low.WithAlpha(strength)},
+             {At(right + 0.4f, hem + 1.8f), Lerp(low, high, 0.4f).WithAlpha(strength * 0.45f)},
+             {At(right + 1.2f, hem + 6), high.WithAlpha(0)}}};
     };
     auto before = column(-75);
     for (float right = -74; right <= 75; ++right) {
@@ -155,7 +173,10 @@ std::vector<SkyLayer> SkyOf(Track track) {
     const Color dusk = Color::FromHex(track == Track::Sunset ? 0x2b0f66 : track == Track::City ? 0x1b1460 : 0x0a1c48);
     const Color haze = HazeOf(track);
     AddBands(night, {{belowHorizon, dusk}, {8, dusk}, {18, Theme::ink}, {80, Theme::ink}});
-    AddBands(glow, {{belowHorizon, Colors::white}, {1, Colors::white}, {5, Colors::white.WithAlpha(0.42f)}, {11, Colors::white.WithAlpha(0)}});
+    AddBands(glow, {{belowHorizon, Colors::white},
+                    {1, Colors::white},
+                    {5, Colors::white.WithAlpha(0.42f)},
+                    {11, Colors::white.WithAlpha(0)}});
     AddStars(sights);
     switch (track) {
         case Track::Sunset:

@@ -21,12 +21,14 @@ void ShowDailyInterstitial() {
 }
 
 void Bottom::Start() {
-    for (int i = 0; i < std::ssize(itemContent); ++i) itemContent[i]->Find("UnSelect")->Get<Button>()->onClick.Connect(this, [this, i] { set(i); });
+    for (int i = 0; i < std::ssize(itemContent); ++i)
+        itemContent[i]->Find("UnSelect")->Get<Button>()->onClick.Connect(this, [this, i] { set(i); });
 }
 
 void Bottom::set(int index) const {
     ShowDailyInterstitial();
-    if (itemContent[index]->Name() == "Car") AnalyticHelper::FireEvent(Event_Type::btn_main_shop, {{"user_new", DataManager::IsFirstPlayInst() == 0}});
+    if (itemContent[index]->Name() == "Car")
+        AnalyticHelper::FireEvent(Event_Type::btn_main_shop, {{"user_new", DataManager::IsFirstPlayInst() == 0}});
     PlayClick();
     Mark(index);
 }

@@ -24,7 +24,8 @@ std::string AdProgressText(int watched, int needed) {
 }
 
 std::string CarAdButtonText(const CarData& car) {
-    return car.CarLockNum == 1 ? LanguageManager::GetValidatedString("get") : AdProgressText(car.UnlockNum(), car.CarLockNum);
+    return car.CarLockNum == 1 ? LanguageManager::GetValidatedString("get")
+                               : AdProgressText(car.UnlockNum(), car.CarLockNum);
 }
 
 std::string SkillAmountText(const CarData& car) {

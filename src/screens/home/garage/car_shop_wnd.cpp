@@ -81,7 +81,8 @@ void CarShopWnd::SwitchCarColorPanel() {
 
     const ColorData& colors = ColorDataDic.at(car->CarId);
     const Ref<SceneObject> list = ColorGO->content;
-    while (list->ChildCount() < colors.Count()) Instantiate(ColorModel, list)->SetName(fmt::format("color{}", list->ChildCount()));
+    while (list->ChildCount() < colors.Count())
+        Instantiate(ColorModel, list)->SetName(fmt::format("color{}", list->ChildCount()));
     for (int i = 0; i < list->ChildCount(); ++i) {
         list->Child(i)->SetActive(i < colors.Count());
         if (i < colors.Count()) list->Child(i)->Get<UIColor>()->RefreshSelf(i, colors);
@@ -119,7 +120,8 @@ int CarShopWnd::CurrentSelectColorId() {
 
 void CarShopWnd::SetCurrentSelectColorId(int colorId) {
     const bool isCurrent = WindowManager::Instance()->currentBoard == Name();
-    ColorDataDic.at(isCurrent ? DisplayCarManager::Instance()->currentCarId : GameplayWnd::Instance()->tempSelectCarid).Choose(colorId);
+    ColorDataDic.at(isCurrent ? DisplayCarManager::Instance()->currentCarId : GameplayWnd::Instance()->tempSelectCarid)
+        .Choose(colorId);
 }
 
 void CarShopWnd::ResetCarColor() {
@@ -133,7 +135,8 @@ void CarShopWnd::BuyComplete(const CarPtr& car, PopType type) {
         DataManager::SetBuyRecommendCarTime(DateTime::Now());
         showroom->SetCurrentSelectCarId(car->CarId);
         PopWnd::Instance()->CloseCarPopup();
-        if (WindowManager::Instance()->currentBoard == WndName::gameplay) GameplayWnd::Instance()->testSwitchCarFunc(car->CarId);
+        if (WindowManager::Instance()->currentBoard == WndName::gameplay)
+            GameplayWnd::Instance()->testSwitchCarFunc(car->CarId);
     } else if (type == PopType::normal) {
         CompleteCarPurchase(*car);
     }

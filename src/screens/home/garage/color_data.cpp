@@ -26,7 +26,8 @@ std::string ChoiceKey(int carId) {
 
 ColorData ColorData::Of(const CarData& car) {
     using ItemConstData::StringToArray;
-    ColorData colors{car.CarId, StringToArray(car.Color), StringToArray(car.ColorLockType), StringToArray(car.ColorLockNum)};
+    ColorData colors{car.CarId, StringToArray(car.Color), StringToArray(car.ColorLockType),
+                     StringToArray(car.ColorLockNum)};
     colors.ColorLockType.resize(colors.Color.size());
     colors.ColorLockNum.resize(colors.Color.size());
     for (int i = 0; i < colors.Count(); ++i) {

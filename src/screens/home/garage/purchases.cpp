@@ -28,8 +28,6 @@ bool Pay(int price, int situation, const std::string& item) {
 
 }  // namespace
 
-
-
 bool PayForCar(const CarPtr& car, const Ref<IAdRewarded>& receiver) {
     if (IsAvailable(*car)) return false;
     if (Pay(car->CarLockNum, carSituation, std::to_string(car->CarId))) return true;

@@ -17,7 +17,8 @@ bool PayForCar(const CarPtr& car, const Ref<IAdRewarded>& receiver);
 bool PayForColor(const ColorData& colors, int index, const Ref<IAdRewarded>& receiver);
 
 /// Asks for the advertisement, naming that page as its place.
-void WatchAdForCar(const CarData& car, const std::string& page, const Ref<IAdRewarded>& receiver, AdType type = AdType::UnlockSong);
+void WatchAdForCar(const CarData& car, const std::string& page, const Ref<IAdRewarded>& receiver,
+                   AdType type = AdType::UnlockSong);
 void WatchAdForColor(const ColorData& colors, int index, const std::string& page, const Ref<IAdRewarded>& receiver);
 /// For the receiver to call once the advertisement has been watched.
 void ReportCarAdWatched(const CarData& car);
@@ -25,7 +26,5 @@ void ReportColorAdWatched(const ColorData& colors, int index);
 
 /// Applies the unlock rule and, if the car has unlocked, makes it the car in use. True in that case.
 bool CompleteCarPurchase(const CarData& car);
-
-
 
 }  // namespace hm

@@ -53,7 +53,8 @@ void UICar::RefreshMyself() {
     CarProperty->SetText(SkillText(*cardata));
 
     if (IsAvailable(*cardata)) {
-        cardata->CarId == showroom->currentSelectCarId() ? ShowNote("in_use", 0.7f) : UseButton->Object().SetActive(true);
+        cardata->CarId == showroom->currentSelectCarId() ? ShowNote("in_use", 0.7f)
+                                                         : UseButton->Object().SetActive(true);
         return;
     }
     switch (cardata->LockType()) {

@@ -49,7 +49,8 @@ void UIColor::Redraw() {
     DiamondButton->Object().SetActive(forSale && lock == ColorData::diamondLock);
     AdsButton->Object().SetActive(!hasCar || (forSale && lock == ColorData::adLock));
     DiamondText->SetText(std::to_string(price));
-    AdsText->SetText(hasCar && price != 1 ? fmt::format("{}/{}", colors_.WatchedAds(index_), price) : LanguageManager::GetValidatedString("get"));
+    AdsText->SetText(hasCar && price != 1 ? fmt::format("{}/{}", colors_.WatchedAds(index_), price)
+                                          : LanguageManager::GetValidatedString("get"));
 }
 
 void UIColor::ClickUIFunc() {
@@ -63,7 +64,9 @@ void UIColor::ClickUIFunc() {
 void UIColor::UseFunc() {
     colors_.Choose(colors_.IdAt(index_));
     ClickUIFunc();
-    AnalyticDataHelper::SetClickEquip(fmt::format("{}{}", DisplayCarManager::Instance()->currentSelectCarId(), colors_.IdAt(index_)), CurrentPageName());
+    AnalyticDataHelper::SetClickEquip(
+        fmt::format("{}{}", DisplayCarManager::Instance()->currentSelectCarId(), colors_.IdAt(index_)),
+        CurrentPageName());
 }
 
 void UIColor::DiamondFunc() {

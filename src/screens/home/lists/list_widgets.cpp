@@ -13,7 +13,8 @@ void UISongLevel::OnUpdate() {
 }
 
 void UICrownList::Awake() {
-    if (std::ranges::any_of(crownObjects, [](const auto& crown) { return !crown; })) Log::Error("Crown List Object == Null {}", Object().Name());
+    if (std::ranges::any_of(crownObjects, [](const auto& crown) { return !crown; }))
+        Log::Error("Crown List Object == Null {}", Object().Name());
 }
 
 void UICrownList::SetNum(int num) const {

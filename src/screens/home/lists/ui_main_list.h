@@ -21,7 +21,8 @@ public:
     Pos pos = Pos::LEVEL;
     Ref<ListScroller> scroller;
     // The templates of the cells.
-    Ref<SceneObject> rowCellTemplate, titleCellTemplate, homePlayerTemplate, diyCellTemplate, diySavedCellTemplate, most, noresult;
+    Ref<SceneObject> rowCellTemplate, titleCellTemplate, homePlayerTemplate, diyCellTemplate, diySavedCellTemplate,
+        most, noresult;
 
     /// Replaces the rows, and shows them from that one.
     void InitData(ListRows datas, int dataIndex = 0);

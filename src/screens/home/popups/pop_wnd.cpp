@@ -12,6 +12,7 @@
 #include "data/state/data_manager.h"
 #include "engine/host/device.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/boards/window_manager.h"
 #include "screens/home/lists/list_row.h"
 #include "screens/home/lists/ui_main_list.h"
@@ -22,15 +23,16 @@
 #include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/analytic_helper.h"
 #include "services/analytics/event_names.h"
-#include "engine/ui/graphics/text.h"
 
 namespace hm {
 
 void PopWnd::Start() {
-    for (const auto& button : {Close, RateUsCloseButton, Insufficient_CloseBtn}) button->onClick.Connect(this, &PopWnd::ClosePanel);
+    for (const auto& button : {Close, RateUsCloseButton, Insufficient_CloseBtn})
+        button->onClick.Connect(this, &PopWnd::ClosePanel);
     LookAd->onClick.Connect(this, &PopWnd::LookAdUnlockSong);
     RateUsSureButton->onClick.Connect(this, &PopWnd::SureButtonFunc);
-    for (int i = 0; i < RateUsStarContent->ChildCount(); ++i) OnTap(*RateUsStarContent->Child(i)->Get<Button>(), [this, i] { SetStarAcitveNum(i + 1); });
+    for (int i = 0; i < RateUsStarContent->ChildCount(); ++i)
+        OnTap(*RateUsStarContent->Child(i)->Get<Button>(), [this, i] { SetStarAcitveNum(i + 1); });
     OnTap(*diamondSong_CloseButton, [this] { diamondSong_Go->SetActive(isDiamondSongActiveself = false); });
     PopPanelFunc(PopPosition::level);
 }
@@ -99,7 +101,8 @@ void PopWnd::CountRecommendation(const CarData& car) {
 
 void PopWnd::OpenClassic(const Ref<SceneObject>& content, const char* titleKey) {
     for (const auto& decoration : bgImage->Children()) decoration->SetActive(content != RateUs);
-    for (const auto& other : {Insufficient, Currencies, getCarGo, RateUs, GetCarByColorGo}) other->SetActive(other == content);
+    for (const auto& other : {Insufficient, Currencies, getCarGo, RateUs, GetCarByColorGo})
+        other->SetActive(other == content);
     GlobalFunc::SetLanguageKeyByGo(titleKey, InsufficientTitleTxt->Object());
     allChildren->SetActive(true);
 }

@@ -75,7 +75,8 @@ void PopWnd::DriveNextSongIn(int carid) {
 
 void PopWnd::OfferFreeColors() {
     for (const CarPtr& car : DisplayCarManager::Instance()->carDatas) {
-        if (car->LockType() != CARLOCKTYPE::Guide || WindowManager::Instance()->currentBoard != WndName::gameOver) continue;
+        if (car->LockType() != CARLOCKTYPE::Guide || WindowManager::Instance()->currentBoard != WndName::gameOver)
+            continue;
         SetUnlockFreeColorActive(car->CarId, true);
         PlainStore().SetInt("FreeColor", 1);
     }
@@ -98,13 +99,14 @@ void PopWnd::SetUnlockFreeColorActive(int carid, bool active) {
 
     AnalyticHelper::FireEvent(Event_Type::show_freecolor);
     const int index = indexOf(*gift);
-    const Color fog = ItemConstData::GetLeftColor(ItemConstData::UnlockColorFogColor[gift - positions.begin() == 1 ? 1 : 0]);
+    const Color fog =
+        ItemConstData::GetLeftColor(ItemConstData::UnlockColorFogColor[gift - positions.begin() == 1 ? 1 : 0]);
     for (const auto& particles : UnlockFreeColorPS) particles->main.startColor = fog;
     UnlockFreeColorPingZiImg->sprite = SpriteManager::GetSprite(colors.Color[index]);
     UnlockFreeColorCarHead->sprite = SpriteManager::GetSprite(car->Model + "_" + colors.Color[index]);
     UnlockFreeColorCarName->SetText(car->Name);
     colors.Unlock(index);
- car->SetIsUnLock(1);  // There is no other way to this car.
+    car->SetIsUnLock(1);  // There is no other way to this car.
     Log::Error("{}", ItemConstData::GetColorName(*gift));
     UnlockFreeColorGo->SetActive(active);
 

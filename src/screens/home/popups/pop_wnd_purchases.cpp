@@ -8,6 +8,7 @@
 #include "data/songs/song_level_data.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/flow/game_manager.h"
 #include "screens/home/garage/car_rules.h"
 #include "screens/home/garage/car_shop_wnd.h"
@@ -21,7 +22,6 @@
 #include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/analytic_helper.h"
 #include "services/analytics/event_names.h"
-#include "engine/ui/graphics/text.h"
 
 namespace hm {
 namespace {
@@ -34,8 +34,10 @@ std::string PriceLine(int price) {
 
 }  // namespace
 
-void PopWnd::OpenInsufficient(const Ref<Image>& picture, const std::string& sprite, int price, std::function<void()> onAd) {
-    for (const auto& other : {Insufficient_CoverImg, Insufficient_CarImg, Insufficient_ColorImg}) other->Object().SetActive(other == picture);
+void PopWnd::OpenInsufficient(const Ref<Image>& picture, const std::string& sprite, int price,
+                              std::function<void()> onAd) {
+    for (const auto& other : {Insufficient_CoverImg, Insufficient_CarImg, Insufficient_ColorImg})
+        other->Object().SetActive(other == picture);
     picture->sprite = SpriteManager::GetSprite(sprite);
     Insufficient_Diamond->SetText(PriceLine(price));
     OnTap(*Insufficient_AdBtn, std::move(onAd));
@@ -53,11 +55,13 @@ void PopWnd::ShowPopWndInsufficient(const Ref<UISongItem>& cell) {
 
 void PopWnd::ShowPopWndInsufficient(const CarPtr& car, const Ref<IAdRewarded>& scr) {
     Insufficient_CarName->SetText(car->Name);
-    OpenInsufficient(Insufficient_CarImg, car->Model, car->CarLockNum, [this, scr] { LookAdInsteadOfPaying(AdType::UnlockCar, scr); });
+    OpenInsufficient(Insufficient_CarImg, car->Model, car->CarLockNum,
+                     [this, scr] { LookAdInsteadOfPaying(AdType::UnlockCar, scr); });
 }
 
 void PopWnd::ShowPopWndInsufficient(const ColorData& colors, int index, const Ref<IAdRewarded>& scr) {
-    OpenInsufficient(Insufficient_ColorImg, colors.Color.at(index), colors.PriceOf(index), [this, scr] { LookAdInsteadOfPaying(AdType::UnlockColor, scr); });
+    OpenInsufficient(Insufficient_ColorImg, colors.Color.at(index), colors.PriceOf(index),
+                     [this, scr] { LookAdInsteadOfPaying(AdType::UnlockColor, scr); });
 }
 
 void PopWnd::RememberCell(const Ref<UISongItem>& cell) {
@@ -102,7 +106,8 @@ void PopWnd::ShowPopWndByColor(const ColorData& colors, int index, const Ref<IAd
     OpenClassicOffer(colors.Color.at(index), colors.ColorLockNum.at(index), colors.PriceOf(index), scr);
 }
 
-void PopWnd::OpenClassicOffer(const std::string& sprite, const std::string& name, int price, const Ref<IAdRewarded>& scr) {
+void PopWnd::OpenClassicOffer(const std::string& sprite, const std::string& name, int price,
+                              const Ref<IAdRewarded>& scr) {
     carHead->sprite = SpriteManager::GetSprite(sprite);
     carName->SetText(name);
     carText->SetText(PriceLine(price));
@@ -139,7 +144,8 @@ void PopWnd::ShowPopWndByCarForCarShop(const CarPtr& car, const Ref<IAdRewarded>
 
 void PopWnd::FreshPopWndByCarForCarShop(const CarPtr& car) {
     const bool counts = car->LockType() == CARLOCKTYPE::ADFREE && car->CarLockNum > 1;
-    CarByColorAdBtnText->SetText(counts ? fmt::format("{}/{}", car->UnlockNum(), car->CarLockNum) : LanguageManager::GetValidatedString("get"));
+    CarByColorAdBtnText->SetText(counts ? fmt::format("{}/{}", car->UnlockNum(), car->CarLockNum)
+                                        : LanguageManager::GetValidatedString("get"));
     CarByColorDiamondBtnText->SetText(std::to_string(car->CarLockNum));
 }
 

@@ -20,7 +20,9 @@ bool ClaimFirstHomeRecommendation() {
     const DateTime last = DataManager::FirstBackHomeRecommend();
     const DateTime now = DateTime::Now();
     if (last.Day() == now.Day() && last.Month() == now.Month()) return false;
-    if (DataManager::PopRecommendCarAndTimes().count == 0 || PopWnd::Instance()->IsPending(PopPosition::level, PopPriorityType::recommendCar)) return false;
+    if (DataManager::PopRecommendCarAndTimes().count == 0 ||
+        PopWnd::Instance()->IsPending(PopPosition::level, PopPriorityType::recommendCar))
+        return false;
     DataManager::SetFirstBackHomeRecommend(now);
     return true;
 }
@@ -41,7 +43,9 @@ std::vector<SongPtr> AffordableSongs(const std::vector<SongPtr>& songs, int diam
 
 CarPtr GetRecommendCar() {
     std::vector<CarPtr> cars = CarDataManager::Instance().GetAllItem();
-    std::erase_if(cars, [](const CarPtr& car) { return IsAvailable(*car) || car->LockType() == CARLOCKTYPE::MILE || car->RecPriority == -1; });
+    std::erase_if(cars, [](const CarPtr& car) {
+        return IsAvailable(*car) || car->LockType() == CARLOCKTYPE::MILE || car->RecPriority == -1;
+    });
     if (cars.empty()) return nullptr;
 
     std::ranges::stable_sort(cars, {}, &CarData::RecPriority);
@@ -51,15 +55,19 @@ CarPtr GetRecommendCar() {
 }
 
 void GlobalFunc::JudgePopRateUs() {
-    if (DataManager::PopRateUsDateAndTimes().ReachedToday(2) || DataManager::Run().PopRateUsTimesDuringThisRunning > 0) return;
+    if (DataManager::PopRateUsDateAndTimes().ReachedToday(2) || DataManager::Run().PopRateUsTimesDuringThisRunning > 0)
+        return;
     if (DataManager::RateUsIsAlready() != 1) PopWnd::Instance()->LevelPanelPopList.push_back(PopPriorityType::rate);
 }
 
 void GlobalFunc::JudgePopDiamondSong() {
-    if (DataManager::PopDiamondSongDateAndTimes().ReachedToday(1) || DataManager::Run().PopDiamondSongsListView > 0) return;
+    if (DataManager::PopDiamondSongDateAndTimes().ReachedToday(1) || DataManager::Run().PopDiamondSongsListView > 0)
+        return;
     auto& catalogue = SongDataManager::Instance();
-    catalogue.PopSongsDiamondSongList = AffordableSongs(catalogue.SongLevelDataSortList, DiamondsManager::Instance()->Diamonds());
-    if (!catalogue.PopSongsDiamondSongList.empty()) PopWnd::Instance()->LevelPanelPopList.push_back(PopPriorityType::diamondsong);
+    catalogue.PopSongsDiamondSongList =
+        AffordableSongs(catalogue.SongLevelDataSortList, DiamondsManager::Instance()->Diamonds());
+    if (!catalogue.PopSongsDiamondSongList.empty())
+        PopWnd::Instance()->LevelPanelPopList.push_back(PopPriorityType::diamondsong);
 }
 
 void GlobalFunc::JudgePopRecommendCar(PopPosition pos, int needPlayNumber) {
@@ -67,7 +75,9 @@ void GlobalFunc::JudgePopRecommendCar(PopPosition pos, int needPlayNumber) {
 }
 
 bool GlobalFunc::RecommendRequirement(int needPlayNumber) {
-    if (DataManager::PopRecommendCarAndTimes().ReachedToday(2) || DataManager::Run().PopRecommendCarTimesDuringThisRunning > 1) return false;
+    if (DataManager::PopRecommendCarAndTimes().ReachedToday(2) ||
+        DataManager::Run().PopRecommendCarTimesDuringThisRunning > 1)
+        return false;
     if (DataManager::RecommendCarPlaySongNumber() < needPlayNumber) return false;
     return needPlayNumber != 1 || ClaimFirstHomeRecommendation();
 }

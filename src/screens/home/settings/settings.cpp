@@ -56,23 +56,42 @@ void OpenBoard(WndName board) {
 
 }  // namespace
 
-bool Settings::Sounds() { return sounds.Read(); }
-bool Settings::Music() { return music.Read(); }
-bool Settings::Vibrate() { return vibration.Read(); }
-bool Settings::SoundEffect() { return effects.Read(); }
-bool Settings::HittingSound() { return hitSound.Read(); }
+bool Settings::Sounds() {
+    return sounds.Read();
+}
+bool Settings::Music() {
+    return music.Read();
+}
+bool Settings::Vibrate() {
+    return vibration.Read();
+}
+bool Settings::SoundEffect() {
+    return effects.Read();
+}
+bool Settings::HittingSound() {
+    return hitSound.Read();
+}
 
-void Settings::SetSounds(bool on) { sounds.Write(on); }
-void Settings::SetVibrate(bool on) { vibration.Write(on); }
-void Settings::SetSoundEffect(bool on) { effects.Write(on); }
-void Settings::SetHittingSound(bool on) { hitSound.Write(on); }
+void Settings::SetSounds(bool on) {
+    sounds.Write(on);
+}
+void Settings::SetVibrate(bool on) {
+    vibration.Write(on);
+}
+void Settings::SetSoundEffect(bool on) {
+    effects.Write(on);
+}
+void Settings::SetHittingSound(bool on) {
+    hitSound.Write(on);
+}
 
 void Settings::SetMusic(bool on) {
     if (music.Write(on)) on ? LevelWnd::Instance()->EnableMusic() : LevelWnd::Instance()->DisableMusic();
 }
 
 float Settings::GameCarSpeed() {
-    return GameDataManager::PlayerPrefsGetFloat("GameCarSpeed", Global<Device>().platform == Platform::Android ? 14 : 15);
+    return GameDataManager::PlayerPrefsGetFloat("GameCarSpeed",
+                                                Global<Device>().platform == Platform::Android ? 14 : 15);
 }
 
 void Settings::SetGameCarSpeed(float speed) {
@@ -107,15 +126,20 @@ std::string Settings::Language() {
 void Settings::Start() {
     LanguageManager::LanguageChanged().Connect(this, &Settings::UpdateStates);
     for (const auto& row : ItemRoot->GetAllInChildren<UISettingItem>()) {
-        if (SettingItems_.try_emplace(row->settingType, row).second) row->clickAction.Connect(this, &Settings::OnClickItemAction);
+        if (SettingItems_.try_emplace(row->settingType, row).second)
+            row->clickAction.Connect(this, &Settings::OnClickItemAction);
     }
     UpdateStates();
 }
 
 void Settings::UpdateStates() {
     using Row = SettingItemType;
-    const std::pair<Row, bool> switches[] = {{Row::Sound, Sounds()}, {Row::Music, Music()}, {Row::Vibrate, Vibrate()}, {Row::SoundEffect, SoundEffect()},
-                                             {Row::HittingSound, HittingSound()}, {Row::Quality, DataManager::QuailtyAdjust()}};
+    const std::pair<Row, bool> switches[] = {{Row::Sound, Sounds()},
+                                             {Row::Music, Music()},
+                                             {Row::Vibrate, Vibrate()},
+                                             {Row::SoundEffect, SoundEffect()},
+                                             {Row::HittingSound, HittingSound()},
+                                             {Row::Quality, DataManager::QuailtyAdjust()}};
     for (const auto& [row, on] : switches) SetItemState(row, on ? 0 : 1);
 
     SetItemText(Row::Languages, LanguageManager::ValidateText(LanguageManager::GetNatvieLangName(Language())));
@@ -153,9 +177,7 @@ void Settings::OnClickItemAction(SettingItemType type) {
         case Row::AboutUs: return OpenBoard(WndName::aboutus);
         case Row::AdjustmentMusic: return OpenBoard(WndName::adjustMusic);
         case Row::Quality: return ShowQualityAdjust();
-        case Row::SwitchCamera:
-            ++GameSetting::Instance()->CurrentCameraIndex;
-            return SwitchCamera();
+        case Row::SwitchCamera: ++GameSetting::Instance()->CurrentCameraIndex; return SwitchCamera();
         case Row::Version:
             debugCounter_ = (debugCounter_ + 1) % tapsForDebugConsole;
             if (debugCounter_ == 0) onDebugConsoleAsked.Emit();

@@ -8,8 +8,25 @@ namespace hm {
 class Text;
 
 enum class SettingItemType {
-    Sound = 0, Music, Rateus, Languages, Vibrate, Tutorial, Share, AboutUs,
-    Privacy = 9, Update, TermOfService, Version, GPLogin, SwitchCamera, SoundEffect, HittingSound, AdjustmentMusic, Quality, None,
+    Sound = 0,
+    Music,
+    Rateus,
+    Languages,
+    Vibrate,
+    Tutorial,
+    Share,
+    AboutUs,
+    Privacy = 9,
+    Update,
+    TermOfService,
+    Version,
+    GPLogin,
+    SwitchCamera,
+    SoundEffect,
+    HittingSound,
+    AdjustmentMusic,
+    Quality,
+    None,
 };
 
 /// One row of the settings board.

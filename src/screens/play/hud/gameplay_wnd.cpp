@@ -35,7 +35,8 @@ void ReportPage(Event_DataPage page) {
 
 void GameplayWnd::Start() {
     tempSelectCarid = DisplayCarManager::Instance()->currentSelectCarId();
-    for (const Guide* guide : {&guidePanel, &guidePanel1}) guide->close->onClick.Connect(this, [this, guide] { CloseGuide(*guide); });
+    for (const Guide* guide : {&guidePanel, &guidePanel1})
+        guide->close->onClick.Connect(this, [this, guide] { CloseGuide(*guide); });
     GuiRectAnim::OnAnyShown().Connect(this, &GameplayWnd::FitTabletOnce);
 }
 
@@ -115,7 +116,8 @@ void GameplayWnd::ShowSongLine() {
     const SongPtr song = levels->playSongData;
     const bool hasBest = song && levels->levelType == LevelType::Common;
     waitForInputSongName->SetText(song ? song->Name : "");
-    waitForInputBestScore->SetText(hasBest ? fmt::format("{}: {}", LanguageManager::GetValidatedString("best"), song->ScoreNum()) : "");
+    waitForInputBestScore->SetText(
+        hasBest ? fmt::format("{}: {}", LanguageManager::GetValidatedString("best"), song->ScoreNum()) : "");
 }
 
 void GameplayWnd::NeedHideAndShowGoActiveFunc(bool active) {

@@ -47,7 +47,8 @@ void GameplayWnd::SetTrophyBgPos() {
     for (std::size_t i = 0; i < Trophys.size(); ++i) {
         Trophys[i]->SetActive(i < times.size());
         if (i >= times.size()) continue;
-        RectTransform::Of(Trophys[i]).SetAnchoredPosition({ParseFloat(times[i]).value_or(0) / songMilliseconds * progressBarUnits, 0});
+        RectTransform::Of(Trophys[i])
+            .SetAnchoredPosition({ParseFloat(times[i]).value_or(0) / songMilliseconds * progressBarUnits, 0});
     }
 }
 
@@ -74,11 +75,14 @@ void GameplayWnd::ShowTips(TipsType type, int combo) {
     tips.SetLocalScale(Vec3(0));
     setAlpha(1);
     tip_ = Sequence(this);
-    tip_.Append(Tweens::Scale(tips, 1.5f, 0.2f)).Append(Tweens::Scale(tips, 1.0f, 0.3f)).Append(Tweens::Value(this, 1.0f, 0.0f, 1, setAlpha));
+    tip_.Append(Tweens::Scale(tips, 1.5f, 0.2f))
+        .Append(Tweens::Scale(tips, 1.0f, 0.3f))
+        .Append(Tweens::Value(this, 1.0f, 0.0f, 1, setAlpha));
 
     HideTipsChildren();
     TipChildren.at(static_cast<int>(type))->alpha = 1;
-    if (type == TipsType::Perfect) perfectText->SetText(fmt::format("{}  x{}", LanguageManager::GetValidatedString("perfect"), combo));
+    if (type == TipsType::Perfect)
+        perfectText->SetText(fmt::format("{}  x{}", LanguageManager::GetValidatedString("perfect"), combo));
 }
 
 void GameplayWnd::HideTipsChildren() {
@@ -87,7 +91,8 @@ void GameplayWnd::HideTipsChildren() {
 
 void GameplayWnd::SetAddScoreText(const std::string& addNum) {
     const SceneObject& original = addScore->Object();
-    const Ref<Text> gain = ObjectPool::Spawn(addScore, original.Parent(), original.LocalPosition(), original.LocalRotation());
+    const Ref<Text> gain =
+        ObjectPool::Spawn(addScore, original.Parent(), original.LocalPosition(), original.LocalRotation());
     gain->SetText(ParseInt(addNum).value_or(-1) >= 0 ? "+ " + addNum : addNum);
     gain->color.a = 1;
     gain->Object().SetLocalScale(Vec3(1));
@@ -95,10 +100,13 @@ void GameplayWnd::SetAddScoreText(const std::string& addNum) {
     const float delay = static_cast<float>(floating_.size()) * gainStaggerSeconds;
     floating_.push_back(gain);
     Tweens::Value(gain, 1.0f, 0.0f, gainSeconds, [gain](float alpha) { gain->color.a = alpha; }).SetDelay(delay);
-    Tweens::LocalMoveY(gain->Object(), gainRiseUnits, gainSeconds).SetRelative().SetDelay(delay).OnComplete([this, gain] {
-        std::erase(floating_, gain);
-        ObjectPool::Recycle(gain->Object());
-    });
+    Tweens::LocalMoveY(gain->Object(), gainRiseUnits, gainSeconds)
+        .SetRelative()
+        .SetDelay(delay)
+        .OnComplete([this, gain] {
+            std::erase(floating_, gain);
+            ObjectPool::Recycle(gain->Object());
+        });
 }
 
 void GameplayWnd::RefreshUIScore() {

@@ -112,7 +112,8 @@ void LoadingWnd::HideProgress() {
 }
 
 void LoadingWnd::ShowProgressValue(float progress) {
-    for (const Dial& dial : dials) dial.part->SetLocalEuler({0, 0, dial.degreesAtFull * Clamp01(dial.speed * progress)});
+    for (const Dial& dial : dials)
+        dial.part->SetLocalEuler({0, 0, dial.degreesAtFull * Clamp01(dial.speed * progress)});
     loadingFillImage->fillAmount = progress;
     if (loadingSlider) loadingSlider->SetValue(progress);
 }

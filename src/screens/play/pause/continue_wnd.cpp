@@ -7,10 +7,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/animation/gui_rect_anim.h"
+#include "framework/boards/window_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
 #include "gameplay/player/player_controller.h"
-#include "framework/boards/window_manager.h"
 #include "services/analytics/analytic_helper.h"
 
 namespace hm {
@@ -44,7 +44,8 @@ Task ContinueWnd::ResumeAfterRevive() {
     co_await CountIn(Number);
 
     car->ControllerTrail(true);
-    AnalyticHelper::FireEvent(Event_Type::gt_revive, {{"play_type", "normal"}, {"song_id", GameManager::Instance()->currentSongId}});
+    AnalyticHelper::FireEvent(Event_Type::gt_revive,
+                              {{"play_type", "normal"}, {"song_id", GameManager::Instance()->currentSongId}});
     ReturnToPlayBoard();
     if (car->carRevivePs) {
         car->carRevivePs->Stop();

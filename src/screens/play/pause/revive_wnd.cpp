@@ -19,8 +19,8 @@
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/pause/continue_wnd.h"
 #include "screens/play/result/game_over_wnd.h"
-#include "services/ads/ads_manager.h"
 #include "services/ads/ad_request.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/analytic_helper.h"
 
@@ -38,25 +38,30 @@ void ReportReviveProgress() {
     const SongPtr song = LevelManager::Instance()->playSongData;
     if (!song) return;
     const float process = PlayerController::Instance()->timer / (ParseFloat(song->SongTime).value_or(0) / 1000);
-    AnalyticDataHelper::Track(Event_DataType::click_revive, {{"song_id", SongId()}, {"process", process}, {"song_name", song->Name}});
+    AnalyticDataHelper::Track(Event_DataType::click_revive,
+                              {{"song_id", SongId()}, {"process", process}, {"song_name", song->Name}});
 }
 
 void ReportReviveTap() {
     AnalyticHelper::FireEvent(Event_Type::btn_revive_adrevive, {{"play_type", "normal"}, {"song_id", SongId()}});
-    AnalyticHelper::FireEvent(Event_Type::adv_button_click, {{"ad_position", "gameRevive"}, {"ad_position_type", fmt::format("song_{}", SongId())}});
+    AnalyticHelper::FireEvent(Event_Type::adv_button_click,
+                              {{"ad_position", "gameRevive"}, {"ad_position_type", fmt::format("song_{}", SongId())}});
     AnalyticHelper::FireEvent(Event_Type::btn_revive_adrevive, {{"play_type", "1"}, {"song_id", SongId()}});
     ReportReviveProgress();
     AnalyticDataHelper::SetButtonClick("500", "ingame");
 }
 
 void ReportUnlock(bool succeeded) {
-    AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType::ADV, false, succeeded, reviveSituation, nullptr, "", "revive");
+    AnalyticDataHelper::SetCoinlockAndAdvlock(UnlockType::ADV, false, succeeded, reviveSituation, nullptr, "",
+                                              "revive");
 }
 
 void ReportRewardedRevive() {
-    AnalyticHelper::FireEvent(Event_Type::adv_show_success, {{"ad_position", "gameRevive"}, {"ad_position_type", fmt::format("revive_{}", SongId())}});
+    AnalyticHelper::FireEvent(Event_Type::adv_show_success, {{"ad_position", "gameRevive"},
+                                                             {"ad_position_type", fmt::format("revive_{}", SongId())}});
     AnalyticHelper::FireEvent(Event_Type::adv_show_success, {{"play_type", "1"}, {"song_id", SongId()}});
-    AnalyticDataHelper::Track(Event_DataType::click_revive_success, {{"song_id", SongId()}, {"song_name", LevelManager::Instance()->playSongData->Name}});
+    AnalyticDataHelper::Track(Event_DataType::click_revive_success,
+                              {{"song_id", SongId()}, {"song_name", LevelManager::Instance()->playSongData->Name}});
     ReportUnlock(true);
 }
 
@@ -71,7 +76,8 @@ void ClearRoadAhead() {
     const auto player = PlayerController::Instance();
     const auto& rows = *SpawnNode::Instance()->currentNoteDataArray;
     const float horizon = player->timer * 1000 + 1000;
-    while (player->loadedIndex + 1 < std::ssize(rows) && static_cast<float>(rows[player->loadedIndex + 1].StartTime) < horizon) {
+    while (player->loadedIndex + 1 < std::ssize(rows) &&
+           static_cast<float>(rows[player->loadedIndex + 1].StartTime) < horizon) {
         ++player->loadedIndex;
     }
 }
@@ -95,7 +101,8 @@ void ReviveWnd::OnShow() {
     AnalyticDataHelper::SetPageShow(Event_DataPage::revive, SongId());
     AdsManager::Instance()->ShowBanner();
     GameplayWnd::Instance()->HideTipsChildren();
-    if (!GameManager::Instance()->UserIsFirst) DataManager::SetRevivePopAdiInverse(DataManager::RevivePopAdiInverse() + 1);
+    if (!GameManager::Instance()->UserIsFirst)
+        DataManager::SetRevivePopAdiInverse(DataManager::RevivePopAdiInverse() + 1);
     SetTrophys();
 }
 
@@ -131,7 +138,8 @@ void ReviveWnd::SetTrophys() {
     for (std::size_t i = 0; i < trophys.size(); ++i) {
         const Ref<SceneObject> mark = play->Trophys[i];
         RectTransform::Of(trophys[i]).SetAnchoredPosition(RectTransform::Of(mark).AnchoredPosition());
-        if (mark->ChildCount() > 0 && trophys[i]->ChildCount() > 0) trophys[i]->Child(0)->SetActive(mark->Child(0)->IsActive());
+        if (mark->ChildCount() > 0 && trophys[i]->ChildCount() > 0)
+            trophys[i]->Child(0)->SetActive(mark->Child(0)->IsActive());
     }
     trophysSlider->SetValue(play->GameSchedule->Value());
 }

@@ -67,7 +67,9 @@ void GameOverNextSong::OnAdRewarded(bool rewarded) {
         Log::Error("NextSongLevelData为空");
         return Log::Error("Select SongData Is Null");
     }
-    AnalyticHelper::FireEvent(Event_Type::adv_show_success, {{"ad_position", "gameOver"}, {"ad_position_type", fmt::format("song_{}", song->SongId)}});
+    AnalyticHelper::FireEvent(
+        Event_Type::adv_show_success,
+        {{"ad_position", "gameOver"}, {"ad_position_type", fmt::format("song_{}", song->SongId)}});
     song->SetIsUnLock(1);
     ReportUnlock(song, true);
     Enter(song);

@@ -46,7 +46,8 @@ MileRewardType LookOf(const MileRewardData& reward) {
 
 int GameOverWnd::GetMileLevel() {
     const std::vector<int> thresholds = Thresholds();
-    const auto next = std::ranges::find_if(thresholds, [](int km) { return static_cast<float>(km) > DataManager::Mileage(); });
+    const auto next =
+        std::ranges::find_if(thresholds, [](int km) { return static_cast<float>(km) > DataManager::Mileage(); });
     return next == thresholds.end() ? levelBeyondTable : static_cast<int>(next - thresholds.begin()) + 1;
 }
 
@@ -59,7 +60,8 @@ int GameOverWnd::CalcCurrentMileage() {
     const float songSeconds = ParseFloat(LevelManager::Instance()->playSongData->SongTime).value_or(0) / 1000;
     const float gain = DataManager::PlayerAllPlaySongNumber() == 1
                            ? firstResultKilometres
-                           : MileageGain(player->timer, songSeconds, player->sf->followSpeed) + static_cast<float>(ItemConstData::Run().MilegaNumber);
+                           : MileageGain(player->timer, songSeconds, player->sf->followSpeed) +
+                                 static_cast<float>(ItemConstData::Run().MilegaNumber);
     return static_cast<int>(std::ceil(DataManager::Mileage() + gain));
 }
 
@@ -88,14 +90,16 @@ void GameOverWnd::SetMileUI() {
     const bool isCar = mileRewardType == MileRewardType::Car;
     (isCar ? MileageTextCarReward : MileageText)->SetText(fmt::format("{}/{} Km", mileage, stretch.to));
     barGrowth_.Stop();
-    barGrowth_ = StartCoroutine(MileSliderAni(isCar ? MileSliderCarReward : MileSlider, stretch.ProgressAt(static_cast<float>(mileage))));
+    barGrowth_ = StartCoroutine(
+        MileSliderAni(isCar ? MileSliderCarReward : MileSlider, stretch.ProgressAt(static_cast<float>(mileage))));
 }
 
 void GameOverWnd::ShowMileReward(const MileRewardData& reward) {
     mileRewardType = LookOf(reward);
     const bool isCar = mileRewardType == MileRewardType::Car;
     NextCarRewaredCarId = isCar ? reward.RewardID : 0;
-    DisplayJieSuanCar::Instance()->DisplayCarById(isCar ? reward.RewardID : DisplayCarManager::Instance()->currentSelectCarId());
+    DisplayJieSuanCar::Instance()->DisplayCarById(isCar ? reward.RewardID
+                                                        : DisplayCarManager::Instance()->currentSelectCarId());
 
     for (const auto& part : {NextCarRewardImg, MoreHotSongsGo, MileageGoCarReward}) part->SetActive(isCar);
     MileageGo->SetActive(!isCar);

@@ -22,7 +22,8 @@ float MileageGain(float runSeconds, float songSeconds, float speed) {
 MileageStretch StretchAt(const std::vector<int>& thresholds, float mileage) {
     MileageStretch stretch;
     for (std::size_t level = 0; level == 0 || static_cast<float>(stretch.to) <= mileage; ++level) {
-        stretch = {stretch.to, level < thresholds.size() ? thresholds[level] : stretch.to + ItemConstData::MileAddMileageNumber};
+        stretch = {stretch.to,
+                   level < thresholds.size() ? thresholds[level] : stretch.to + ItemConstData::MileAddMileageNumber};
     }
     return stretch;
 }

@@ -20,7 +20,9 @@ struct MileageStretch {
     int from = 0;
     int to = 0;
 
-    float ProgressAt(float mileage) const { return (mileage - static_cast<float>(from)) / static_cast<float>(to - from); }
+    float ProgressAt(float mileage) const {
+        return (mileage - static_cast<float>(from)) / static_cast<float>(to - from);
+    }
 };
 /// The stretch that the mileage lies on, given the table's rising thresholds. Beyond them the stretches are even.
 MileageStretch StretchAt(const std::vector<int>& thresholds, float mileage);

@@ -13,7 +13,8 @@ void ChoiceRow::Mark(int index) const {
 }
 
 void ChoiceRow::Connect(const Ref<const Tracked>& owner, const std::function<void(int)>& onChosen) const {
-    for (int i = 0; i < std::ssize(choices); ++i) choices[i].button->onClick.Connect(owner, [onChosen, i] { onChosen(i); });
+    for (int i = 0; i < std::ssize(choices); ++i)
+        choices[i].button->onClick.Connect(owner, [onChosen, i] { onChosen(i); });
 }
 
 }  // namespace hm

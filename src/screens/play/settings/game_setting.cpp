@@ -27,7 +27,8 @@ void GameSetting::Start() {
     DefaultBtn->onClick.Connect(this, &GameSetting::DefaultFunc);
     ConfirmBtn->onClick.Connect(this, &GameSetting::ConfirmFunc);
     for (const auto& button : {BackBtn, AlphaReturnBtn}) button->onClick.Connect(this, &GameSetting::BackFunc);
-    DataSignals::Instance().CameraIndexSet.Connect(this, [this](int index) { SwitchCameraPanel->SetSelectFrameActiveByIndex(index); });
+    DataSignals::Instance().CameraIndexSet.Connect(
+        this, [this](int index) { SwitchCameraPanel->SetSelectFrameActiveByIndex(index); });
 }
 
 void GameSetting::OpenOnSpeedPage() {
@@ -45,9 +46,7 @@ void GameSetting::ShowPage(Page page) {
     HideSettingSelectItem();
     trays.Mark(static_cast<int>(page));
     switch (page) {
-        case Page::CarSpeed:
-            GameSpeedPanel->SetGameCarSpeedData();
-            return GameSpeedPanel->Object().SetActive(true);
+        case Page::CarSpeed: GameSpeedPanel->SetGameCarSpeedData(); return GameSpeedPanel->Object().SetActive(true);
         case Page::SwitchCamera:
             CurrentCameraIndex = DataManager::PlayerCameraIndex();
             SwitchCameraPanel->SetSelectFrameActiveByIndex(CurrentCameraIndex);

@@ -43,14 +43,16 @@ void GameSettingCarSpeed::SetGameCarSpeedData() {
 // What is marked is what the confirm button stores.
 void GameSettingCarSpeed::OnEnable() {
     selectBtn_ = PresetIndex(Settings::GameSettingCarSpeed, Settings::GameCarSpeed());
-    if (selectBtn_ == std::ssize(Settings::GameSettingCarSpeed)) selectBtn_ = SpeedIndexFor(DataManager::PlayerCameraIndex());
+    if (selectBtn_ == std::ssize(Settings::GameSettingCarSpeed))
+        selectBtn_ = SpeedIndexFor(DataManager::PlayerCameraIndex());
     presets.Mark(selectBtn_);
 }
 
 void GameSettingSensitivity::Awake() {
     presets.Connect(this, [this](int index) { Set(index); });
     ConfirmBtn->onClick.Connect(this, [this] {
-        if (selectBtn_ < std::ssize(Settings::GameSettingSentivity)) Settings::SetGameSentivity(Settings::GameSettingSentivity[selectBtn_]);
+        if (selectBtn_ < std::ssize(Settings::GameSettingSentivity))
+            Settings::SetGameSentivity(Settings::GameSettingSentivity[selectBtn_]);
         GameSetting::Instance()->CloseCurrenSettingPage();
         GameSetting::ApplySensitivity(Settings::GameSentivity());
     });
@@ -63,21 +65,24 @@ void GameSettingSensitivity::SetGameSentivityData(float sensitivity) {
 
 void GameSettingSensitivity::Set(int index) {
     presets.Mark(selectBtn_ = index);
-    if (index < std::ssize(Settings::GameSettingSentivity)) GameSpeedSlider->SetValue(Settings::GameSettingSentivity[index]);
+    if (index < std::ssize(Settings::GameSettingSentivity))
+        GameSpeedSlider->SetValue(Settings::GameSettingSentivity[index]);
 }
 
 void GameSettingSwitchCamera::Awake() {
     cameras.Connect(this, [this](int index) { cameras.Mark(GameSetting::Instance()->CurrentCameraIndex = index); });
     ConfirmBtn->onClick.Connect(this, [] {
         const auto panel = GameSetting::Instance();
-        Settings::SetGameCarSpeed(static_cast<float>(ItemConstData::CarSpeed.at(SpeedIndexFor(panel->CurrentCameraIndex))));
+        Settings::SetGameCarSpeed(
+            static_cast<float>(ItemConstData::CarSpeed.at(SpeedIndexFor(panel->CurrentCameraIndex))));
         DataManager::SetPlayerCameraIndex(panel->CurrentCameraIndex);
         panel->CloseCurrenSettingPage();
     });
 }
 
 void GameSettingSwitchCamera::OnEnable() {
-    for (int i = 0; i < std::ssize(DefaultIcon); ++i) DefaultIcon[i]->SetActive(i == DataManager::Run().PlayerCameraDefalutIndex);
+    for (int i = 0; i < std::ssize(DefaultIcon); ++i)
+        DefaultIcon[i]->SetActive(i == DataManager::Run().PlayerCameraDefalutIndex);
 }
 
 }  // namespace hm

@@ -64,13 +64,18 @@ void CarSwitcher::ShowView(bool colors) {
 }
 
 // The items stand twice in a row, so that the ring is never short of cells.
-void CarSwitcher::SetUpCarousel(Carousel& carousel, int count, std::function<void(int)> onTap, std::function<void(int)> onCentre) {
-    const auto fill = [](const Ref<SceneObject>& cell, int position) { cell->Get<SwitcherCell>()->RefreshSelf(position - 1); };
+void CarSwitcher::SetUpCarousel(Carousel& carousel, int count, std::function<void(int)> onTap,
+                                std::function<void(int)> onCentre) {
+    const auto fill = [](const Ref<SceneObject>& cell, int position) {
+        cell->Get<SwitcherCell>()->RefreshSelf(position - 1);
+    };
     carousel.Init(fill, [&carousel, count, onTap](const Ref<SceneObject>&, int position) {
         carousel.SetIndex(position - 1);
         onTap((position - 1) % count);
     });
-    carousel.autoCenteredFunc = [count, onCentre](const Ref<SceneObject>&, int position) { onCentre((position - 1) % count); };
+    carousel.autoCenteredFunc = [count, onCentre](const Ref<SceneObject>&, int position) {
+        onCentre((position - 1) % count);
+    };
     carousel.mayCentre = [] { return ItemConstData::Run().IsGameScene; };
     carousel.ShowList(2 * count);
 }
@@ -93,7 +98,8 @@ void CarSwitcher::OpenSwitchCar() {
     TabContent->SetActive(true);
     SetUpCarousel(
         *carCarousel, static_cast<int>(showroom->carDatas.size()),
-        [](int) { SoundEffectManager::Instance()->PlaySoundEffect(SoundEffectType::start); }, [this](int index) { CentreCar(index); });
+        [](int) { SoundEffectManager::Instance()->PlaySoundEffect(SoundEffectType::start); },
+        [this](int index) { CentreCar(index); });
     carCarousel->SetIndex(showroom->getIndexByCarId(showroom->currentSelectCarId()));
     SetCarNameAndButtonState(*TargetCar());
 }
@@ -115,7 +121,8 @@ void CarSwitcher::testSwitchCarFunc(int carid) {
 
     const auto showroom = DisplayCarManager::Instance();
     const CarPtr car = CarDataManager::Instance().GetItem(carid == carInUse ? showroom->currentSelectCarId() : carid);
-    if (!car || !player->ReplaceCar(*car)) return Log::Error("怀疑是palyercontroller的问题:{}", player->Object().Name());
+    if (!car || !player->ReplaceCar(*car))
+        return Log::Error("怀疑是palyercontroller的问题:{}", player->Object().Name());
     GameplayWnd::Instance()->tempSelectCarid = car->CarId;
     if (!OpenColorHorView->IsActive()) SetCarNameAndButtonState(*car);
 }
@@ -151,8 +158,10 @@ void CarSwitcher::SetCarNameAndButtonState(const CarData& car) {
         return ShowAction(carActions, inUse ? carActions.inUse : Ref<SceneObject>(carActions.use->Object()));
     }
     switch (car.LockType()) {
-        case CARLOCKTYPE::DIAMOND: return ShowAction(carActions, carActions.diamonds->Object(), std::to_string(car.CarLockNum));
-        case CARLOCKTYPE::ADFREE: return ShowAction(carActions, carActions.ad->Object(), AdProgressText(car.UnlockNum(), car.CarLockNum));
+        case CARLOCKTYPE::DIAMOND:
+            return ShowAction(carActions, carActions.diamonds->Object(), std::to_string(car.CarLockNum));
+        case CARLOCKTYPE::ADFREE:
+            return ShowAction(carActions, carActions.ad->Object(), AdProgressText(car.UnlockNum(), car.CarLockNum));
         case CARLOCKTYPE::Guide:
         case CARLOCKTYPE::MILE: return ShowAction(carActions, CarMileTab);
         default: return ShowAction(carActions, nullptr);

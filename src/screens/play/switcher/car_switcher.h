@@ -57,7 +57,8 @@ public:
 
 private:
     void ShowView(bool colors);
-    static void SetUpCarousel(Carousel& carousel, int count, std::function<void(int index)> onTap, std::function<void(int index)> onCentre);
+    static void SetUpCarousel(Carousel& carousel, int count, std::function<void(int index)> onTap,
+                              std::function<void(int index)> onCentre);
     static void RedrawCells(const Carousel& carousel);
     static void ShowAction(const Actions& actions, const Ref<SceneObject>& shown, const std::string& label = {});
 

@@ -57,7 +57,8 @@ void CarSwitcher::SetColorNameAndButtonState(int index) {
     if (!IsAvailable(*PreviewedCar())) {
         ShowAction(actions, actions.ad->Object(), LanguageManager::GetValidatedString("get"));
     } else if (colors.IsUnlocked(index)) {
-        ShowAction(actions, colors.IdAt(index) == colors.ChosenId() ? actions.inUse : Ref<SceneObject>(actions.use->Object()));
+        ShowAction(actions,
+                   colors.IdAt(index) == colors.ChosenId() ? actions.inUse : Ref<SceneObject>(actions.use->Object()));
     } else if (colors.ColorLockType[index] == ColorData::diamondLock) {
         ShowAction(actions, actions.diamonds->Object(), colors.ColorLockNum[index]);
     } else if (colors.ColorLockType[index] == ColorData::adLock) {
@@ -76,7 +77,8 @@ void CarSwitcher::ColorUseCarFunc() {
     const ColorData& colors = PreviewedColors();
     colors.Choose(colors.IdAt(shownColor_));
     RedrawColors();
-    AnalyticDataHelper::SetClickEquip(fmt::format("{}{}", DisplayCarManager::Instance()->currentSelectCarId(), colors.ChosenId()), CurrentPageName());
+    AnalyticDataHelper::SetClickEquip(
+        fmt::format("{}{}", DisplayCarManager::Instance()->currentSelectCarId(), colors.ChosenId()), CurrentPageName());
     CarShopWnd::Instance()->SwitchCarColorMaterial.Emit(shownColor_);
 }
 
