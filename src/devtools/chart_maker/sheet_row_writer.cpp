@@ -36,7 +36,7 @@ constexpr std::pair<const char*, const char*> songColumns[] = {
     {"Speed", "RunSpeed"},
     {"Difficulty", "Hard"},
     {"Cup times (ms)", "CupTime"},
-    {"Notes per minute", "NoteNum"},
+    {"Notes per minute", "NotesPerMinute"},
     {"Free-song offer", "FreeSong"},
 };
 

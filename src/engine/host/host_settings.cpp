@@ -29,6 +29,10 @@ const std::map<std::string, std::string HostSettings::*> fields{
     {"fullScreenAdSlot", &HostSettings::fullScreenAdSlot},
     {"bannerAdSlot", &HostSettings::bannerAdSlot},
     {"appOpenAdSlot", &HostSettings::appOpenAdSlot},
+    {"chartMakerSourceFolder", &HostSettings::chartMakerSourceFolder},
+    {"chartMakerTargetFolder", &HostSettings::chartMakerTargetFolder},
+    {"chartMakerWorkbook", &HostSettings::chartMakerWorkbook},
+    {"chartMakerSupplierEnding", &HostSettings::chartMakerSupplierEnding},
 };
 
 }  // namespace

@@ -35,6 +35,12 @@ struct HostSettings {
     std::string bannerAdSlot;
     std::string appOpenAdSlot;
 
+    /// For the batch chart maker, which has its own defaults.
+    std::string chartMakerSourceFolder;
+    std::string chartMakerTargetFolder;
+    std::string chartMakerWorkbook;
+    std::string chartMakerSupplierEnding;
+
     /// Throws `std::runtime_error`, with a one-line reason, when the file is unreadable or malformed.
     static HostSettings Load(const std::filesystem::path& file);
 };

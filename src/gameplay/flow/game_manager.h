@@ -56,6 +56,7 @@ public:
     bool isAutoDrive = true;
     bool openADS = true;  ///< False grants the offers without their advertisements.
     bool DiyAds = true;   ///< The same for custom songs.
+    float CarSpeed = 0;   ///< Only recorded.
 
     /// The build's experiment tag. Setting it stores the text for the record and changes nothing.
     static const std::string& SelectedChannel();

@@ -83,6 +83,10 @@ public:
     float MaxCarHeadRotate = 40;
     float MaxTiltBoundary = 20;
     float DriftTime = 0;
+    // Only the tuning panel shows these; the car has its own.
+    float DurTime = 0;
+    int ShakeNum = 4;
+    float RecessionRange = 0.8f;
 
     // Flights.
 

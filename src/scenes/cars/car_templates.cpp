@@ -2,6 +2,7 @@
 
 #include "content/sprites/sprite_manager.h"
 #include "data/cars/car_data_manager.h"
+#include "devtools/panels/car_qulity.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/templates.h"
@@ -48,6 +49,7 @@ void BuildPlayModel(SceneObject& root, const CarData& record) {
     AddPaint(root, record, parts);
 
     const auto car = root.Add<Car1>();
+    root.Add<CarQulity>()->Car = parts.model;
     car->noteps = parts.noteBurst;
     car->trailGo = parts.trails;
     car->speedupGo = parts.speedups;

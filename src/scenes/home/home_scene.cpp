@@ -10,10 +10,12 @@
 #include "scenes/home/notices.h"
 #include "scenes/home/song_boards.h"
 #include "scenes/home/sprites.h"
+#include "scenes/import/custom_song_boards.h"
 #include "scenes/pages/pages.h"
 #include "scenes/play/play_board.h"
 #include "scenes/popups/popups.h"
 #include "scenes/run/run_boards.h"
+#include "scenes/tools/developer_panels.h"
 #include "scenes/tracks/effect_camera.h"
 
 namespace hm {
@@ -63,6 +65,7 @@ void BuildHomeScene(Scene& scene) {
     // Boards, from the back to the front: the home pages.
     BuildHomeBoard(home);
     BuildSearchBoard(home);
+    BuildCustomSongBoards(home);
     BuildGarage(home);
     BuildSettingsBoards(home);
     BuildSmallBoards(home);
@@ -76,6 +79,7 @@ void BuildHomeScene(Scene& scene) {
     BuildLoadingBoard(home);
 
     BuildPopups(home);
+    BuildDeveloperTools(home);
     BuildNotices(home);
     BuildAds(scene);
 }

@@ -16,6 +16,7 @@
 #include "screens/home/songs/level_wnd.h"
 #include "screens/home/songs/search_wnd.h"
 #include "screens/home/songs/ui_song_filter.h"
+#include "screens/play/loading/loading_wnd.h"
 #include "services/ads/ad_product.h"
 
 namespace hm {
@@ -92,7 +93,7 @@ void BuildHomeBoard(HomeScene& home) {
 
     const Node tools = Kit::Box(wnd, "DIYTools");
     tools->Add<Vorlantis>();
-    tools->Add<BasicController>();
+    tools->Add<BasicController>()->onClipTooShort.ConnectForever([] { LoadingWnd::Instance()->Hide(1); });
 }
 
 void BuildSearchBoard(HomeScene& home) {
