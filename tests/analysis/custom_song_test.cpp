@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class CustomSongs : public testing::Test {
+class OwnMusic : public testing::Test {
 protected:
-    CustomSongs() { game.GoHome(); }
+    OwnMusic() { game.GoHome(); }
 
     fs::path AddSong(const std::string& name, double seconds, int frequency = 8'000, int channels = 1) {
         const fs::path file = game.music.Path() / name;
@@ -54,7 +54,7 @@ protected:
     ScriptedGame game;
 };
 
-TEST_F(CustomSongs, ASongIsFoundPlayedToItsEndAndPlayedAgainAfterARestart) {
+TEST_F(OwnMusic, ASongIsFoundPlayedToItsEndAndPlayedAgainAfterARestart) {
     AddSong("other.wav", 1);
     AddSong("50% rock|#1 (live?).flac", 31, 48'000);
     game.Run("tap addPlayBtn\nwait 6\ntap collectReward\nwait-board diyMusic\nwait 1");
@@ -63,11 +63,13 @@ TEST_F(CustomSongs, ASongIsFoundPlayedToItsEndAndPlayedAgainAfterARestart) {
         "tap itemBtn\ntap geneRateBtn\nwait-board gameplay\nautodrive on\nwait 2\ntap-at 270 500\nwait-board gameOver "
         "60");
 
-    game.Run("restart\nwait-board level\nwait 2\ntap tab_favourite\nwait 1\ntap playBtn\nwait-board gameplay");
+    game.Run(
+        "restart\nwait-board level\nwait 2\ntap closeAd\nwait 1\ntap tab_favourite\nwait 1\ntap playBtn\nwait-board "
+        "gameplay");
     EXPECT_EQ(LevelManager::Instance()->playSongData->Name, "50% rock|#1 (live?)");
 }
 
-TEST_F(CustomSongs, TheListNeedsThePermissionAndFollowsTheSearch) {
+TEST_F(OwnMusic, TheListNeedsThePermissionAndFollowsTheSearch) {
     AddSong("Ballad (live).wav", 1);
     AddSong("Über.wav", 1);
     const fs::path gone = AddSong("gone.wav", 1);
@@ -97,7 +99,7 @@ TEST_F(CustomSongs, TheListNeedsThePermissionAndFollowsTheSearch) {
     game.Run("tap closeBtn\nwait-board level 1");
 }
 
-TEST_F(CustomSongs, ARefusedFileLeadsBackToTheListAndStoresNothing) {
+TEST_F(OwnMusic, ARefusedFileLeadsBackToTheListAndStoresNothing) {
     ASSERT_FALSE(WriteFileAtomically(game.music.Path() / "empty.mp3", ""));
     ASSERT_FALSE(WriteFileAtomically(game.music.Path() / "corrupt.ogg", "OggS and no more"));
     AddSong("short.wav", 30);
@@ -122,7 +124,7 @@ TEST_F(CustomSongs, ARefusedFileLeadsBackToTheListAndStoresNothing) {
     game.Run("wait 2\nexpect board level");
 }
 
-TEST_F(CustomSongs, LeavingTheLoadingBoardAtAnyMomentStartsNoSong) {
+TEST_F(OwnMusic, LeavingTheLoadingBoardAtAnyMomentStartsNoSong) {
     const fs::path file = AddSong("song.wav", 30.01);
     for (int frames = 0; frames < 12; ++frames) {
         CustomSongLoader::PlaySaved("file://" + file.string());
@@ -134,7 +136,7 @@ TEST_F(CustomSongs, LeavingTheLoadingBoardAtAnyMomentStartsNoSong) {
     EXPECT_TRUE(IsStored("song")) << "the last rounds must have reached the pause before the game";
 }
 
-TEST_F(CustomSongs, AFileFromAPickerIsConfirmedFirstAndEvenSilencePlays) {
+TEST_F(OwnMusic, AFileFromAPickerIsConfirmedFirstAndEvenSilencePlays) {
     const fs::path file = game.music.Path() / "picked.wav";
     WriteAudioFile(file, Tone(31, 8'000, 1, 0));
     SongImport::Import();

@@ -34,7 +34,7 @@ WndName CurrentBoard() {
 }
 
 GameManager& Flow() {
-    const auto flow = GameManager::Existing();
+    const auto flow = FindComponent<GameManager>();
     if (!flow) throw LineError("the home scene has not loaded");
     return *flow;
 }

@@ -109,7 +109,7 @@ void BuildCommandPanel(Node layer) {
     const auto owner = layer->Add<test>();
     const Node readouts = Kit::Box(layer, "readouts");
     // The way back in during a run, when the crown counter is out of sight.
-    const auto tab = Push(layer, "reopenPanel", At::Left(-30, {140, 76}, 200), "  DEV");
+    const auto tab = Push(layer, "reopenPanel", At::BottomLeft({-30, 1090}, {140, 76}), "  DEV");
     tab->onClick.ConnectForever(BackDoorManager::OnBloomDebug);
     Kit::Hidden(tab);
 

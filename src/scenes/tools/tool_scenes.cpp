@@ -59,12 +59,13 @@ void BuildChartMaker(Scene& scene) {
 void BuildCarExample(Scene& scene) {
     constexpr std::array models{"ember", "pipit", "brawler", "zephyr", "dunehopper", "cinder"};
     constexpr std::array colorIds{1};
-    ToolStage stage(scene, "Cars", "The log shows the camera's distance from the car.", {6, 3.5f, 8});
+    ToolStage stage(scene, "Cars", "The log shows the camera's distance from the car.", {4.5f, 2.5f, 6});
     const auto switcher = scene.Create("Cars")->Add<switchCar>();
     switcher->switchButton = stage.AddButton("switchButton", "Next car");
     for (std::size_t place = 0; place < models.size(); ++place) {
         const Node car = switcher->cars.at(place) = switcher->Object().CreateChild(models[place]);
         Art::BuildShowroomCar(*car, models[place], colorIds);
+        car->SetLocalScale(Vec3(1));
         car->SetActive(place == 0);
     }
     stage.camera->Object().Add<cameratest>()->car = switcher->Object();
