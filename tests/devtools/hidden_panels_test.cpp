@@ -38,7 +38,7 @@ protected:
 
 TEST_F(HiddenPanels, EightTapsOnTheVersionOpenTheConsole) {
     game.GoHome();
-    game.Run("tap Setting/UnSelect\nwait 1\ndrag 270 800 270 200 0.5\nwait 1");
+    game.Run("tap Setting/UnSelect\nwait 1");
     Tap("version", 7);
     EXPECT_FALSE(FindObject("RootPanel"));
     Tap("version", 1);
@@ -48,7 +48,8 @@ TEST_F(HiddenPanels, EightTapsOnTheVersionOpenTheConsole) {
     LanguageManager::UseLanguage("Turkish");
     FindObject("debugLanguage")->SetActive(false);
     FindComponent<SettingsConsole>()->debugLanguage->Object().SetActive(true);
-    game.Run("tap debugLanguage\nexpect language Hindi\ntap debugLanguage\nexpect language Arabic");
+    game.Run("drag 420 330 200 600 0.5\nwait 1\nexpect language Turkish");
+    game.Run("tap-at 200 600\nexpect language Hindi\ntap switchObject\nexpect language Arabic");
 
     const auto console = FindComponent<SettingsConsole>();
     for (const auto& [text, shown] : {std::pair{"fps", false}, {"FPS@1", false}, {"fps@x@0", true}, {"fps@0", false}}) {

@@ -25,11 +25,13 @@ Ref<DebugConsole> BuildConsole(Node layer) {
 }
 
 Ref<GuiRectAnim> BuildLanguageButton(Node layer) {
-    const Node pill = ToolKit::Push(layer, "debugLanguage", At::Centre({400, 100}, {300, 300}), "", ButtonLook::Reward);
-    const auto button = pill->Add<DebugLanguage>();
+    // The root is dragged and the pill is tapped, so that a drag does not end in a tap.
+    const Node root = Kit::Box(layer, "debugLanguage", At::Centre({400, 100}, {300, 300}));
+    const Node pill = ToolKit::Push(root, "switchObject", At::Fill(), "", ButtonLook::Reward);
+    const auto button = root->Add<DebugLanguage>();
     button->switchObject = pill;
     button->showText = pill->Find("Text")->Get<Text>();
-    return Kit::Slide(pill, GuiRectAnim::AnimDirection::right);
+    return Kit::Slide(root, GuiRectAnim::AnimDirection::right);
 }
 
 /// On a canvas of its own, whose units are screen pixels.
