@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::time_t noonOnASummerDay = 1781524800;
 
+Player::Clock ClockAt(int framesPerSecond) {
+    return {std::chrono::system_clock::from_time_t(noonOnASummerDay), framesPerSecond};
+}
+
+}  // namespace
+
 GameSetup ReturningPlayer(const std::filesystem::path& dataFolder) {
     GameSetup setup;
     setup.environment.dataFolder = dataFolder;
@@ -20,11 +26,9 @@ GameSetup ReturningPlayer(const std::filesystem::path& dataFolder) {
     return setup;
 }
 
-}  // namespace
+PlayedGame::PlayedGame(GameSetup setup, int framesPerSecond) : player(std::move(setup), ClockAt(framesPerSecond)) {}
 
-PlayedGame::PlayedGame(int framesPerSecond)
-    : player(ReturningPlayer(folder_.Path()),
-             {std::chrono::system_clock::from_time_t(noonOnASummerDay), framesPerSecond}) {
+PlayedGame::PlayedGame(int framesPerSecond) : player(ReturningPlayer(folder_.Path()), ClockAt(framesPerSecond)) {
     WaitForBoard(WndName::level);
     player.Wait(0.5);
 }

@@ -11,10 +11,15 @@
 
 namespace hm {
 
+/// The setup of a player who has the guide song behind them.
+GameSetup ReturningPlayer(const std::filesystem::path& dataFolder);
+
 /// The whole game of a returning player, at its home board. A wait that runs out throws, and so ends the test.
 class PlayedGame {
 public:
     explicit PlayedGame(int framesPerSecond = 60);
+    /// Any player's game, at its first frame.
+    explicit PlayedGame(GameSetup setup, int framesPerSecond = 60);
 
     /// Enters the song and waits until its run can be started.
     void Load(const SongPtr& song);

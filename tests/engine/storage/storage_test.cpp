@@ -3,35 +3,17 @@
 #include <csignal>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "engine/format/strings.h"
 #include "engine/storage/digest.h"
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/test_app.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives, no file of this process can be written to.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// The application has not opened its stores at the start of a test, nor after a restart.
 class StorageTest : public testing::Test {
