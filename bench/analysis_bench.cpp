@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "analysis/charts/analyse_file.h"
+#include "process_memory.h"
 #include "support/audio_files.h"
 #include "support/click_track.h"
 #include "support/temp_folder.h"
@@ -31,17 +32,6 @@ public:
 private:
     TempFolder folder_;
 };
-
-/// A figure of this process's memory, such as "VmRSS:".
-double Megabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != field) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes * 1024 / 1e6;
-}
 
 double CpuMillisecondsOfChildren() {
     rusage usage{};
