@@ -30,7 +30,8 @@ void main() { color = texture(picture, uv); })";
 double BareFrameMilliseconds() {
     const GlContext context;
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, quadVertices), {GL_FRAGMENT_SHADER, quadFragments}}) {
+    for (const auto& [kind, source] :
+         {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, quadVertices), {GL_FRAGMENT_SHADER, quadFragments}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);

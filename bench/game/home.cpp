@@ -63,7 +63,8 @@ void MeasureStart() {
     Timings starts;
     for (int i = 0; i < 5; ++i) {
         const TempFolder folder;
-        const auto command = fmt::format("'{}/game_bench' --start-on '{}'", ProgramFolder().string(), folder.Path().string());
+        const auto command =
+            fmt::format("'{}/game_bench' --start-on '{}'", ProgramFolder().string(), folder.Path().string());
         starts.Time([&] {
             if (std::system(command.c_str()) != 0) throw std::runtime_error("the game did not start");
         });

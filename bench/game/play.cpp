@@ -38,7 +38,8 @@ float SecondsOf(const SongPtr& song) {
 
 void MeasureLogic() {
     PlayedGame game;
-    const SongPtr densest = std::ranges::max(game.Songs(), {}, [](const SongPtr& song) { return song->NoteNum / SecondsOf(song); });
+    const SongPtr densest =
+        std::ranges::max(game.Songs(), {}, [](const SongPtr& song) { return song->NoteNum / SecondsOf(song); });
     GameManager::Instance()->isAutoDrive = true;
     game.Load(densest);
     game.Begin();
@@ -52,7 +53,8 @@ void MeasureLogic() {
     Report(fmt::format("logic of a frame, median ({})", densest->Name), frames.Median(), "ms", 0.25);
     Report("logic of a frame, 99th percentile", frames.Percentile(99), "ms", 1);
     Report("objects created in play", NextObjectId() - firstId - 1, "", 0);
-    Report("objects destroyed in play", std::ranges::count_if(before, [](const auto& object) { return !object; }), "", 0);
+    Report("objects destroyed in play", std::ranges::count_if(before, [](const auto& object) { return !object; }), "",
+           0);
 }
 
 void MeasureRoad() {

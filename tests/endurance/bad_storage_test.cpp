@@ -29,7 +29,7 @@ protected:
         game->WaitFor(key, [&] {
             if (!WindowManager::Instance()) return false;
             const auto texts = UiQueries::VisibleTexts();
-            return std::ranges::count(texts, LanguageManager::GetValidatedString(key)) > 0;
+            return std::ranges::count(texts, LanguageManager::GetString(key)) > 0;
         });
     }
 
@@ -76,8 +76,10 @@ TEST_F(BadStorage, AFullDiskIsAnnouncedAndSavingCatchesUp) {
     {
         const FullDisk fullDisk;
         Start();
-        WaitUntilTold("storage_cannot_save");
+        TapTheWayHome(game->player);
         EXPECT_EQ(Diamonds(), savedDiamonds);
+        DiamondsManager::Instance()->SetDiamonds(76);
+        WaitUntilTold("storage_cannot_save");
         Play();
         DiamondsManager::Instance()->SetDiamonds(77);
         game->player.Step();

@@ -56,8 +56,9 @@ void ForEachPriced(const std::function<void(const CarPtr&)>& onCar,
 Ledger ReadLedger() {
     Ledger ledger{.diamonds = DiamondsManager::Instance()->Diamonds(),
                   .songsPlayed = DataManager::PlayerAllPlaySongNumber()};
-    ForEachPriced([&](const CarPtr& car) { ledger.worthOfGarage += car->IsUnLock() * car->CarLockNum; },
-                  [&](const ColorData& colors, int i) { ledger.worthOfGarage += colors.IsUnlocked(i) * colors.PriceOf(i); });
+    ForEachPriced(
+        [&](const CarPtr& car) { ledger.worthOfGarage += car->IsUnLock() * car->CarLockNum; },
+        [&](const ColorData& colors, int i) { ledger.worthOfGarage += colors.IsUnlocked(i) * colors.PriceOf(i); });
     for (const SongPtr& song : PlayedGame::Songs()) ledger.bestScores += song->ScoreNum();
     return ledger;
 }
@@ -88,6 +89,7 @@ class Killed : public testing::TestWithParam<int> {
 protected:
     Killed() {
         WriteAdvancedSave(data_.Path(), 0, 100'000);
+        fs::remove_all(data_.Path() / "vercache");  // It lists the songs as installed.
         InstallWithoutSongs();
     }
 

@@ -42,8 +42,7 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesAWayHome) {
     game.player.Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(1, IsLongForm() ? 21 : 3),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(1, IsLongForm() ? 21 : 3), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace hm
