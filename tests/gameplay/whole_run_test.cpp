@@ -17,7 +17,10 @@ constexpr double longestRunSeconds = 150;
 /// Keeps the greatest distance between the car and a note in the moment it was hit.
 struct NoteGap : Tracked {
     NoteGap() {
-        Car1::OnNoteHit().Connect(this, [this](float) { widest = std::max(widest, DistanceToJudgedNote()); });
+        Car1::OnNoteHit().Connect(this, [this](float timer) {
+            if (const float gap = DistanceToJudgedNote(); gap > widest)
+                std::tie(widest, atSeconds) = std::pair(gap, timer);
+        });
     }
 
     /// The timing offset moves the judging on purpose. Beyond it, the car is judged before it takes the frame's step.
@@ -29,6 +32,7 @@ struct NoteGap : Tracked {
     }
 
     float widest = 0;
+    float atSeconds = 0;
 };
 
 /// The catalogue is dealt out to this many tests, so that they can run side by side.
@@ -54,7 +58,7 @@ TEST_P(Autoplay, FinishesEverySongWithEveryNoteAndThreeCrowns) {
         EXPECT_EQ(LastRun().hits, song->NoteNum);
         EXPECT_EQ(LastRun().score, song->ScoreNum());
         EXPECT_EQ(song->CrownNum(), 3);
-        EXPECT_LT(gap.widest, allowedGap);
+        EXPECT_LT(gap.widest, allowedGap) << "at " << gap.atSeconds << " s";
         if (index + catalogueShares >= game.Songs().size()) break;
     }
 }
@@ -116,7 +120,7 @@ TEST_P(AnyRun, ReachesItsResultThoughPausedInEachFlight) {
 
     EXPECT_EQ(LastRun().crowns, 3);
     EXPECT_GT(LastRun().hits, hitsAtLastLanding);
-    EXPECT_LT(gap.widest, allowedGap);
+    EXPECT_LT(gap.widest, allowedGap) << "at " << gap.atSeconds << " s";
 }
 
 // Each track meets every camera, both frame rates and both extremes of the speed and of the offset.

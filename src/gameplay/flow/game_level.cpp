@@ -16,6 +16,7 @@
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/data_manager1.h"
+#include "gameplay/road/item_code.h"
 #include "gameplay/road/road_follower.h"
 #include "gameplay/road/spaw_spline.h"
 #include "gameplay/road/spawn_node.h"
@@ -28,9 +29,6 @@ namespace hm {
 namespace {
 
 constexpr float guideSongSpeed = 15;
-constexpr int noteCode = 1101;
-constexpr int cupCode = 1501;
-constexpr int coinCode = 1502;
 
 }  // namespace
 
@@ -38,12 +36,12 @@ ChartCounts CountChart(const std::vector<NoteData>& rows) {
     ChartCounts counts;
     for (const NoteData& row : rows) {
         const auto lanesWith = [&](int code) { return static_cast<int>(std::ranges::count(row.Lines(), code)); };
-        if (lanesWith(noteCode) > 0) {
+        if (lanesWith(ItemCode::note) > 0) {
             ++counts.notes;
-        } else if (lanesWith(coinCode) > 0) {
-            counts.coins += lanesWith(coinCode);
+        } else if (lanesWith(ItemCode::coins) > 0) {
+            counts.coins += lanesWith(ItemCode::coins);
             if (counts.firstCoinMilliseconds == 0) counts.firstCoinMilliseconds = static_cast<float>(row.StartTime);
-        } else if (lanesWith(cupCode) > 0) {
+        } else if (lanesWith(ItemCode::cup) > 0) {
             counts.cupTimes += (counts.cupTimes.empty() ? "" : ",") + std::to_string(row.StartTime);
         }
     }

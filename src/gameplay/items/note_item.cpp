@@ -1,13 +1,24 @@
 #include "gameplay/items/note_item.h"
 
+#include "engine/core/time.h"
 #include "framework/pools/gameobject_pool.h"
+#include "gameplay/flow/game_manager.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/run_rules.h"
 
 namespace hm {
+namespace {
+
+constexpr float lifeSeconds = 10;
+
+}  // namespace
 
 Task NoteItem::AutoRecycle() {
-    co_await WaitSeconds{10};
+    // An item does not age while the run stands still, or a few pauses would take the coming notes off the road.
+    for (float age = 0; age < lifeSeconds;) {
+        co_await NextFrame{};
+        if (!PlayerController::Instance() || GameManager::Instance()->IsPlaying) age += Time::Delta();
+    }
     Recycle();
 }
 

@@ -5,7 +5,7 @@
 namespace hm {
 
 /// On an item of the road: takes it back to the pool once one of its kind has been applied and its own time has
-/// passed, or else ten seconds after it appeared.
+/// passed, or else after ten seconds of the run.
 class NoteItem final : public Component {
 public:
     /// Both in milliseconds, and set by the spawner.

@@ -139,7 +139,9 @@ void SpawnNode::getItemNoteByTime(const NoteData& row) {
     }
 
     const double seconds = leadInSeconds + (startTime - spawnOffsetTime_) / 1000.0;
-    if (const auto point = Locate(sf->followSpeed * seconds - (row.Line3 == 4 ? 3 : 0))) {
+    if (auto point = Locate(sf->followSpeed * seconds - (row.Line3 == 4 ? 3 : 0))) {
+        // A negative timing offset shortens the road, which must not push its last rows across the gap.
+        if (const auto own = static_cast<int>(spawnOffsetIndex_); point->road > own) point = RoadPoint{own, 1};
         SpawnBall(point->percent, row, point->road);
     } else {
         GameLog::Debug("路程长度不够咯");
@@ -224,7 +226,8 @@ void SpawnNode::ExtendChain(SceneObject& item) {
     if (!previous) return;
     const Vec3 from = previous->LocalPosition();
     const Vec3 to = item.LocalPosition();
-    if (const auto link = Take("line", (from + to) / 2.0f, FromToRotation(previous->Forward(), item.Forward()))) {
+    if (from == to) return;  // Two lanes of one row.
+    if (const auto link = Take("line", (from + to) / 2.0f, FromToRotation(worldRight, to - from))) {
         link->SetLocalScale({glm::distance(from, to) / 10, 0.1f, 0.01f});
     }
 }

@@ -92,13 +92,13 @@ void BuildWaitingState(GameplayWnd& wnd) {
     Kit::Loop(Shadowed(Kit::Label(prompt, "tapToPlay", At::Fill(90, 0, 90, 0), "tap_to_play", Texts::title.Sized(84))),
               1.4f, [](SceneObject& label, float t) { label.SetLocalScale(Vec3(1 + 0.04f * Wave(t))); });
 
-    const Node hint = WaitingPart(wnd, "gameplayMoveLeft", At::BottomBand(aboveBanner + 150, 130), Direction::custom);
-    wnd.gameplayMoveLeft = wnd.waitForInputAnims.back();
+    const Node hint =
+        Kit::Box(WaitingPart(wnd, "steering", At::BottomBand(aboveBanner + 150, 130), Direction::custom), "hint");
     BuildSteeringHint(hint);
 
     const Node offers =
         Kit::Box(WaitingPart(wnd, "waitingBottom", At::BottomBand(aboveBanner, 124), Direction::down), "offers");
-    wnd.hiddenForNewPlayer = {offers};
+    wnd.hiddenForNewPlayer = {offers, hint};
     BuildShieldOffer(wnd, offers);
 }
 
@@ -113,6 +113,9 @@ void BuildSwitcherButtons(CarSwitcher& switcher, Node offers) {
 
 void BuildProgress(GameplayWnd& wnd) {
     const Node top = RunningPart(wnd, "runningTop", At::TopBand(0, 260), Direction::up);
+    // Keeps the figures readable while bright arches pass behind them.
+    Kit::Plain(top, "shade", At::Fill(0, -150, 0, -40), Colors::white)->gradient =
+        GradientTint{Theme::ink, Theme::ink.WithAlpha(0), true};
     Kit::Sends(Kit::IconButton(top, "pauseButton", At::TopLeft({10, 14}, {130, 130}), "pause", ButtonLook::Quiet),
                GameMessageType::GAME_PAUSE);
     wnd.GameSchedule = Kit::ProgressBar(top, "GameSchedule", At::Top(68, {GameplayWnd::progressBarUnits, 18}),
@@ -130,6 +133,14 @@ void BuildProgress(GameplayWnd& wnd) {
         Node(Kit::Icon(top, "ShieldGameplayGo", At::TopRight({Theme::margin, 30}, {104, 104}), "shield", Theme::cyan));
     wnd.ShieldNumberTxt =
         Kit::Value(wnd.ShieldGameplayGo, "ShieldNumberTxt", At::Fill(20), "", Texts::heading.In(Theme::ink));
+}
+
+/// Faint arrows that stay for as long as there is something to steer for.
+void BuildSteeringReminder(GameplayWnd& wnd) {
+    const Node reminder = RunningPart(wnd, "gameplayMoveLeft", At::BottomBand(90, 64), Direction::down);
+    wnd.gameplayMoveLeft = wnd.gameplayAnims.back();
+    Kit::Icon(reminder, "left", At::Left(60, {56, 56}), "left", Theme::text.WithAlpha(0.3f));
+    Kit::Icon(reminder, "right", At::Right(60, {56, 56}), "right", Theme::text.WithAlpha(0.3f));
 }
 
 void BuildFeverGauge(GameplayWnd& wnd) {
@@ -220,6 +231,7 @@ void BuildPlayBoard(HomeScene& home) {
 
     BuildWaitingState(*wnd);
     BuildProgress(*wnd);
+    BuildSteeringReminder(*wnd);
     BuildFeverGauge(*wnd);
     BuildFeedback(*wnd);
 

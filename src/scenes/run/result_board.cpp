@@ -10,6 +10,7 @@
 #include "screens/play/result/display_jie_suan_car.h"
 #include "screens/play/result/game_over_next_song.h"
 #include "screens/play/result/game_over_wnd.h"
+#include "services/ads/adapter_banner_position.h"
 
 namespace hm {
 namespace {
@@ -136,9 +137,10 @@ void BuildResultBoard(HomeScene& home, const Stages& stages) {
     BuildButtons(page);
 
     const Node heading =
-        Kit::Label(page, "heading", At::TopBand(1256, 70, side + 70), "result_more_songs", Texts::body.Left());
-    wnd->MoreHotSongsGo = Node(Kit::Icon(heading, "MoreHotSongsGo", At::Left(-62, {48, 48}), "bolt", Theme::gold));
+        Kit::Label(page, "heading", At::TopBand(1256, 70, side + 6), "result_more_songs", Texts::body.Left());
+    wnd->MoreHotSongsGo = Node(Kit::Icon(heading, "MoreHotSongsGo", At::Right(0, {48, 48}), "bolt", Theme::gold));
     wnd->uimainlist = BuildSongList(page, "uimainlist", At::Fill(0, 1330, 0, Theme::bannerHeight), Pos::GAMEOVER);
+    wnd->uimainlist->Object().Add<AdapterBannerPosition>();
 }
 
 }  // namespace hm

@@ -57,10 +57,15 @@ Task ContinueWnd::ResumeAfterRevive() {
 
 Task ContinueWnd::CountIn(Ref<Image> image) {
     for (const auto& other : {Number, UnpauseNumber}) other->Object().SetActive(other == image);
-    for (int digit = countFrom; digit > 0; --digit) {
-        ShowDigit(digit, image);
+    for (nextDigit_ = countFrom; nextDigit_ > 0;) {
+        ShowDigit(nextDigit_--, image);
         co_await WaitRealSeconds{1};  // The count must not depend on the game's clock.
     }
+}
+
+// A player who comes back needs the whole count, all the more behind the advertisement that greets the return.
+void ContinueWnd::OnApplicationPause(bool /*paused*/) {
+    nextDigit_ = countFrom;
 }
 
 void ContinueWnd::ShowDigit(int digit, const Ref<Image>& image) {

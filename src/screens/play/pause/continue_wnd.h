@@ -22,6 +22,8 @@ public:
     void StartContinuePanel();
     bool IEIsRunning() const { return countdown_.IsRunning(); }
 
+    void OnApplicationPause(bool paused) override;
+
 private:
     void Restart(Task countdown);
     Task ResumeAfterPause();
@@ -31,6 +33,7 @@ private:
     void ReturnToPlayBoard();
 
     Coroutine countdown_;
+    int nextDigit_ = 0;
 };
 
 }  // namespace hm

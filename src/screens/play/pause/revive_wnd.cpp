@@ -2,6 +2,7 @@
 
 #include "content/audio/sound_effect_manager.h"
 #include "content/localisation/localization_text.h"
+#include "data/constants/item_const_data.h"
 #include "data/songs/note_data.h"
 #include "data/state/data_manager.h"
 #include "engine/format/number_text.h"
@@ -16,6 +17,7 @@
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/spawn_node.h"
+#include "screens/home/popups/popup_rules.h"
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/pause/continue_wnd.h"
 #include "screens/play/result/game_over_wnd.h"
@@ -65,6 +67,15 @@ void ReportRewardedRevive() {
     ReportUnlock(true);
 }
 
+/// The interstitial experiments show one on this board, once a day.
+void OfferInterstitial() {
+    const std::string& tag = GameManager::SelectedChannel();
+    if ((tag != ItemConstData::adi1 && tag != ItemConstData::adi2) || !GlobalFunc::JudgeRevivePopAdi()) return;
+    DataManager::SetRevivePopAdiAndTimes(DataManager::RevivePopAdiAndTimes().Counted());
+    ++DataManager::Run().RevivePopAdi;
+    RequestInterstitial("revive", reviveSituation, AdType::InterGameover);
+}
+
 /// Takes the items off the road, and marks the rows that had been placed as handled.
 void ClearRoadAhead() {
     const auto items = FindWithTag("ObjPool");
@@ -101,8 +112,10 @@ void ReviveWnd::OnShow() {
     AnalyticDataHelper::SetPageShow(Event_DataPage::revive, SongId());
     AdsManager::Instance()->ShowBanner();
     GameplayWnd::Instance()->HideTipsChildren();
-    if (!GameManager::Instance()->UserIsFirst)
+    if (!GameManager::Instance()->UserIsFirst) {
         DataManager::SetRevivePopAdiInverse(DataManager::RevivePopAdiInverse() + 1);
+        OfferInterstitial();
+    }
     SetTrophys();
 }
 
