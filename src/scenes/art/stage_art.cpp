@@ -1,5 +1,6 @@
 #include "scenes/art/stage_art.h"
 
+#include "engine/core/application.h"
 #include "engine/render/effects/bloom.h"
 #include "scenes/art/common/emitters.h"
 #include "scenes/art/common/still_painter.h"
@@ -120,7 +121,11 @@ StageParts BuildResultStage(SceneObject& root) {
 }
 
 SpritePtr BackdropSprite() {
-    return Sprite::Create(Texture::Deferred(backdropPixels.x, backdropPixels.y, PaintBackdrop), "backdrop");
+    // Several boards show it, and painting it takes several frames' time.
+    struct Shared {
+        TexturePtr texture = Texture::Deferred(backdropPixels.x, backdropPixels.y, PaintBackdrop);
+    };
+    return Sprite::Create(Global<Shared>().texture, "backdrop");
 }
 
 }  // namespace hm::Art

@@ -1,5 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <bit>
+
 #include "engine/core/screen.h"
 #include "engine/render/quality_settings.h"
 
@@ -9,16 +11,40 @@ namespace {
 /// The texture limit leaves smaller pictures alone: it would save little and blur much.
 constexpr std::size_t largePicturePixels = 256 * 256;
 
+void Premultiply(Picture& picture) {
+    for (Color32& pixel : picture.pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+}
+
+/// The next smaller size of a premultiplied picture.
+Picture NextMipmap(const Picture& picture) {
+    Picture half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int below = std::min(2 * y + 1, picture.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, picture.width - 1);
+            const Color32 four[] = {picture.At(2 * x, 2 * y), picture.At(right, 2 * y), picture.At(2 * x, below), picture.At(right, below)};
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+                half.At(x, y).*channel = (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4;
+        }
+    }
+    return half;
+}
+
 void UploadPicture(const Texture& texture) {
     Picture picture = texture.Pixels();
     const int halvings = texture.trilinear ? Global<QualitySettings>().masterTextureLimit : 0;
     for (int i = 0; i < halvings && picture.pixels.size() > largePicturePixels; ++i) picture = picture.Halved();
-    for (Color32& pixel : picture.pixels) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    Premultiply(picture);
+
+    // A software renderer would allocate the texture twice for glGenerateMipmap, and compile a program for it.
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(picture.width, picture.height)));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) picture = NextMipmap(picture);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST,
                 texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
