@@ -3,12 +3,18 @@
 #include "data/currency/diamonds_manager.h"
 #include "data/state/data_manager.h"
 #include "endurance/endurance.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
 #include "gameplay/flow/game_manager.h"
+#include "support/audio_files.h"
+#include "support/click_track.h"
 
 namespace hm {
 namespace {
 
 constexpr int stepsBetweenWaysHome = 250;
+constexpr int stepsBetweenPictures = 25;
+constexpr int stepsBetweenRestarts = 400;
 
 class RandomPlay : public testing::TestWithParam<int> {};
 
@@ -17,9 +23,16 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesAWayHome) {
     const int seed = GetParam();
     const TempFolder folder;
     if (seed % 2 == 0) WriteAdvancedSave(folder.Path(), seed / 2, 250 * seed * seed);
+    const TempFolder music;
+    WriteAudioFile(music.Path() / "pulse.wav", ClickTrack(40, 0.47, 22'050));
+    ASSERT_FALSE(WriteFileAtomically(music.Path() / "broken.mp3", "no audio"));
+
     GameSetup setup;
     setup.environment.dataFolder = folder.Path();
     setup.environment.seed = seed;
+    setup.musicFolder = music.Path();
+    setup.device.locale = std::array{"zh-CN", "en-US", "de-DE", "ar-EG", "hi-IN"}[seed % 5];
+    setup.screenSize.y = seed % 3 == 0 ? 1260 : 960;
     PlayedGame game(setup, seed % 4 == 3 ? 60 : 30);
     Monkey monkey(game.player, seed);
 
@@ -29,7 +42,10 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesAWayHome) {
         if (const auto flow = GameManager::Existing()) flow->isAutoDrive = step / 100 % 2 == 1;
         try {
             monkey.Act();
+            if (IsLongForm() && step % stepsBetweenPictures == 0) Global<Renderer>().DrawFrame();
             if (step % stepsBetweenWaysHome == 0) TapTheWayHome(game.player);
+            // Also puts away the developer panel, whose many controls would take most of the taps.
+            if (step % stepsBetweenRestarts == 0) game.player.Restart();
         } catch (const std::exception& error) {
             FAIL() << "step " << step << ": " << error.what();
         }

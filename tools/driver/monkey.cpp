@@ -6,6 +6,11 @@
 #include "engine/ui/events/ui_queries.h"
 
 namespace hm {
+namespace {
+
+constexpr double patienceSeconds = 6;
+
+}  // namespace
 
 void Monkey::Act() {
     const float choice = Between(0, 100);
@@ -29,6 +34,8 @@ void Monkey::Act() {
 
 void Monkey::TapSomething() {
     const auto targets = UiQueries::Tappables();
+    // A lone button cuts a song or an advertisement short, and what comes after those would never be seen.
+    if (targets.size() == 1 && Between(0, 1) < 0.7f) return player_.Wait(patienceSeconds);
     player_.Tap(targets.empty() ? AnyPoint() : FlipY(OneOf(targets).point));
 }
 

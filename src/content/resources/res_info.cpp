@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/storage/digest.h"
 #include "framework/log/game_log.h"
+#include "framework/utility/file_utility.h"
 
 namespace hm {
 namespace {
@@ -134,7 +135,14 @@ void ResInfo::BeginLoadAssetBundle(const std::string& tag, BundleCallback onLoad
 }
 
 void ResInfo::BeginLoadAssetAudio(const std::string& tag, AudioCallback onLoad) {
-    BeginLoad(tag, "(Res)", MakingAsset("Audio", MakeClip, std::move(onLoad)));
+    std::function<AudioClipPtr(const WebRequest&)> make = MakeClip;
+    // Clips are kept for the whole run, and the installed songs are too large to hold all at once.
+    if (state == ResState::ResState_UseLocal && name.ends_with(".mp3")) {
+        make = [file = FileUtility::GetStreamingAssetsFilePath(RelativePath())](const WebRequest&) {
+            return AudioClip::StreamFile(file);
+        };
+    }
+    BeginLoad(tag, "(Res)", MakingAsset("Audio", make, std::move(onLoad)));
 }
 
 void ResInfo::BeginLoadAssetImage(const std::string& tag, ImageCallback onLoad) {

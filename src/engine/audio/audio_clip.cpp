@@ -1,6 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <mutex>
+
+#include "engine/storage/files.h"
 
 namespace hm {
 namespace {
@@ -25,6 +28,32 @@ private:
     std::int64_t frame_ = 0;
 };
 
+/// The content of a file, shared by those who need it at the same time.
+class FileContent {
+public:
+    explicit FileContent(std::filesystem::path file) : file_(std::move(file)) {}
+
+    std::shared_ptr<const std::string> Get() {
+        const std::lock_guard lock(mutex_);
+        if (auto held = held_.lock()) return held;
+
+        auto bytes = ReadFile(file_);
+        if (!bytes) throw AudioError("Cannot read " + file_.string());
+        const std::size_t digest = std::hash<std::string>()(*bytes);
+        if (digest_.value_or(digest) != digest) throw AudioError(file_.string() + " has changed");
+        digest_ = digest;
+        auto content = std::make_shared<const std::string>(std::move(*bytes));
+        held_ = content;
+        return content;
+    }
+
+private:
+    const std::filesystem::path file_;
+    std::mutex mutex_;
+    std::weak_ptr<const std::string> held_;
+    std::optional<std::size_t> digest_;
+};
+
 }  // namespace
 
 AudioClipPtr AudioClip::Load(const std::filesystem::path& file) {
@@ -37,7 +66,13 @@ AudioClipPtr AudioClip::Decode(std::string name, std::string bytes) {
 }
 
 AudioClipPtr AudioClip::Stream(std::string name, std::string bytes) {
-    return std::make_shared<AudioClip>(std::move(name), std::make_shared<const std::string>(std::move(bytes)));
+    const auto content = std::make_shared<const std::string>(std::move(bytes));
+    return std::make_shared<AudioClip>(std::move(name), [content] { return content; });
+}
+
+AudioClipPtr AudioClip::StreamFile(const std::filesystem::path& file) {
+    const auto content = std::make_shared<FileContent>(file);
+    return std::make_shared<AudioClip>(file.stem().string(), [content] { return content->Get(); });
 }
 
 AudioClip::AudioClip(std::string clipName, DecodedAudio audio) : name(std::move(clipName)) {
@@ -47,9 +82,9 @@ AudioClip::AudioClip(std::string clipName, DecodedAudio audio) : name(std::move(
     decoded_ = std::make_shared<const DecodedAudio>(std::move(audio));
 }
 
-AudioClip::AudioClip(std::string clipName, std::shared_ptr<const std::string> compressed)
+AudioClip::AudioClip(std::string clipName, Content compressed)
     : name(std::move(clipName)), compressed_(std::move(compressed)) {
-    format_ = AudioDecoder::OpenBytes(compressed_)->Format();
+    format_ = AudioDecoder::OpenBytes(compressed_())->Format();
 }
 
 void AudioClip::GetData(std::span<float> samples, int offsetSamples) const {
@@ -66,7 +101,7 @@ std::shared_ptr<const DecodedAudio> AudioClip::Decoded() const {
 }
 
 std::unique_ptr<AudioDecoder> AudioClip::OpenReader() const {
-    if (compressed_) return AudioDecoder::OpenBytes(compressed_);
+    if (compressed_) return AudioDecoder::OpenBytes(compressed_());
     return std::make_unique<SampleReader>(decoded_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,15 +13,20 @@ namespace hm {
 /// A sound that sources can play. Its samples never change, so any thread may make or read a clip.
 class AudioClip {
 public:
+    /// Gives the content of a file, the same each time and on any thread.
+    using Content = std::function<std::shared_ptr<const std::string>()>;
+
     /// Decodes a whole file and names the clip after it. Throws `AudioError`.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
     /// Decodes the whole content of a file. Throws `AudioError`.
     static std::shared_ptr<AudioClip> Decode(std::string name, std::string bytes);
     /// Keeps the content of a file compressed, to be decoded as it plays. Throws `AudioError`.
     static std::shared_ptr<AudioClip> Stream(std::string name, std::string bytes);
+    /// The same for a file that stays as it is, whose content is then in memory only while a reader needs it.
+    static std::shared_ptr<AudioClip> StreamFile(const std::filesystem::path& file);
 
     AudioClip(std::string clipName, DecodedAudio audio);
-    AudioClip(std::string clipName, std::shared_ptr<const std::string> compressed);
+    AudioClip(std::string clipName, Content compressed);
 
     std::string name;
 
@@ -43,7 +49,7 @@ public:
 private:
     AudioFormat format_;
     std::shared_ptr<const DecodedAudio> decoded_;
-    std::shared_ptr<const std::string> compressed_;
+    Content compressed_;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

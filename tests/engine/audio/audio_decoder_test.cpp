@@ -70,6 +70,19 @@ TEST(AudioDecoder, StreamedClipsSeekToTheExactSample) {
     }
 }
 
+TEST(AudioDecoder, AClipOfAFileHoldsItOnlyForItsReadersAndRefusesAnotherInItsPlace) {
+    const TempFolder folder;
+    const auto file = folder.Path() / "song.wav";
+    WriteAudioFile(file, Tone(1));
+    const auto clip = AudioClip::StreamFile(file);
+    auto reader = clip->OpenReader();
+
+    WriteAudioFile(file, Tone(2, 22'050, 1));
+    EXPECT_EQ(clip->OpenReader()->Format().channels, 2);
+    reader.reset();
+    EXPECT_THROW(clip->OpenReader(), AudioError);
+}
+
 TEST(AudioDecoder, ReadsAllOfAVariableRateMp3ThatDeclaresNoLength) {
     std::string bytes = Encoded(".mp3", NoiseThenSilence(10));
     const std::size_t header = bytes.find("Xing");
