@@ -107,7 +107,13 @@ protected:
             if (file.path().extension() != ".mp3") continue;
             EXPECT_TRUE(ReadFile(file) == ReadFile(content_ / "resources/Songs" / file.path().filename())) << file;
         }
-        game.Load(Song());
+        // A download that was killed between its last byte and its renaming costs one attempt.
+        GameManager::Instance()->EnterGame(Song(), Event_Type::btn_main_play);
+        game.WaitForBoard(WndName::loading);
+        const auto board = [] { return WindowManager::Instance()->currentBoard; };
+        game.WaitFor(
+            "the end of the load", [&] { return board() != WndName::loading; }, 120);
+        if (board() == WndName::level) game.Load(Song());
         game.Begin();
     }
 

@@ -24,9 +24,11 @@ Picture NextMipmap(const Picture& picture) {
         const int below = std::min(2 * y + 1, picture.height - 1);
         for (int x = 0; x < half.width; ++x) {
             const int right = std::min(2 * x + 1, picture.width - 1);
-            const Color32 four[] = {picture.At(2 * x, 2 * y), picture.At(right, 2 * y), picture.At(2 * x, below), picture.At(right, below)};
+            const Color32 four[] = {picture.At(2 * x, 2 * y), picture.At(right, 2 * y), picture.At(2 * x, below),
+                                    picture.At(right, below)};
             for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
-                half.At(x, y).*channel = (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4;
+                half.At(x, y).*channel =
+                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4;
         }
     }
     return half;
@@ -43,7 +45,8 @@ void UploadPicture(const Texture& texture) {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
     for (int level = 0; level < levels; ++level) {
         if (level > 0) picture = NextMipmap(picture);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.pixels.data());
     }
     SetSampling(texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST,
                 texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
