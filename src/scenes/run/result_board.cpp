@@ -66,25 +66,32 @@ void BuildFigures(GameOverWnd& wnd, Node page) {
 
 struct MileagePanel {
     Node root;
+    Node content;
     Ref<Slider> bar;
     Ref<Text> text;
 };
 
 MileagePanel BuildMileagePanel(Node card, std::string name) {
-    const Node root = Kit::Box(card, std::move(name), At::Fill(40, 0, 280, 0));
-    Kit::Label(root, "caption", At::TopLeft({0, 30}, {370, 56}), "result_next_reward", Texts::caption.Sized(34).Left());
-    return {root, Kit::ProgressBar(root, "bar", At::BottomBand(46, 26)),
-            Kit::Value(root, "distance", At::TopRight({0, 30}, {300, 56}), "", Texts::body.Sized(34).Right())};
+    const Node root = Kit::Panel(card, std::move(name), At::Fill());
+    const Node content = Kit::Box(root, "content", At::Fill(40, 0, 280, 0));
+    Kit::Label(content, "caption", At::TopLeft({0, 30}, {370, 56}), "result_next_reward",
+               Texts::caption.Sized(34).Left());
+    return {root, content, Kit::ProgressBar(content, "bar", At::BottomBand(46, 26)),
+            Kit::Value(content, "distance", At::TopRight({0, 30}, {300, 56}), "", Texts::body.Sized(34).Right())};
 }
 
 void BuildMileage(GameOverWnd& wnd, Node page, const TexturePtr& texture) {
     const Node card = Kit::Panel(page, "mileage", At::TopBand(878, 184, side));
+    // What is left to see once a reward has been taken, and its panel with it.
+    Kit::Icon(card, "gift", At::Centre({96, 96}, {-60, 0}), "gift", Theme::dim);
+    Kit::Icon(card, "taken", At::Centre({80, 80}, {60, 0}), "check", Theme::mint);
+
     const MileagePanel plain = BuildMileagePanel(card, "MileageGo");
     wnd.MileageGo = plain.root;
     wnd.MileSlider = plain.bar;
     wnd.MileageText = plain.text;
 
-    const Node icons = Kit::Box(plain.root, "RewardIconContent", At::Right(-255, {230, 170}));
+    const Node icons = Kit::Box(plain.content, "RewardIconContent", At::Right(-255, {230, 170}));
     Kit::Icon(icons, "glow", At::Centre({220, 220}), "glow", Theme::cyan.WithAlpha(0.4f));
     for (const auto& [name, icon] : {std::pair{"Nil", "gift"}, {"Car", "car"}, {"Coin", "diamond"}, {"Song", "note"}}) {
         Kit::Icon(icons, name, At::Centre({104, 104}), icon, Theme::cyan);

@@ -276,6 +276,7 @@ void PopWnd::ShowMileReward(const CarPtr& car, const SongPtr& song) {
     AnalyticsProperties page{{"page", "mile"}, {"LevelMile", level}};
     const auto close = [this] {
         GameOverWnd::Instance()->MileageGo->SetActive(false);
+        GameOverWnd::Instance()->SetRecommendSongs();  // The reward may have been one of them.
         CloseNewBgPop();
     };
 
