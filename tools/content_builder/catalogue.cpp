@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int coverPixels = 256;
+constexpr float coverCornerPixels = 32;
 constexpr int rewardDiamonds[] = {150, 200, 300};
 
 /// A list as a cell of the song table, where "0" stands for none.
@@ -138,8 +139,8 @@ private:
     void AddCovers() {
         for (const Source& svg : ReadSources(folders_.assets / "covers", ".svg")) {
             jobs_.push_back({"Images/" + fs::path(svg.file).stem().string() + ".png",
-                             fmt::format("{} {}", coverPixels, svg.text),
-                             [svg] { return EncodePng(svg, coverPixels); }});
+                             fmt::format("{} {} {}", coverPixels, coverCornerPixels, svg.text),
+                             [svg] { return EncodePng(svg, coverPixels, coverCornerPixels); }});
         }
     }
 

@@ -92,7 +92,7 @@ Picture PaintBackdrop() {
 
 StageParts BuildShowroom(SceneObject& root) {
     root.SetLocalPosition(showroomPlace);
-    const StageParts stage = BuildStage(root, {-9.4f, 1.75f, 0}, {0, 0.95f, 0}, 20);
+    const StageParts stage = BuildStage(root, {-10.8f, 1.3f, 0}, {0, 1.17f, 0}, 20);
     stage.camera->fieldOfView = 32;
     stage.camera->backgroundColor = Theme::ink;
     stage.camera->cullingMask |= Camera::LayerBit(Layer::showroom);

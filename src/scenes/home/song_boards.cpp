@@ -24,15 +24,22 @@ namespace {
 
 constexpr float tabsHeight = 96;
 
-void BuildCarCard(Node page) {
-    const auto card = Kit::Box(page, "UISongPlayer", At::TopBand(0, showroomHeight))->Add<UISongPlayer>();
+/// A round mark above the car, that far from its middle.
+Node BuildBadge(Node card, std::string name, float x, const char* icon, Color color) {
+    const Node badge =
+        Kit::Icon(card, std::move(name), At::Bottom(350, {92, 92}, x), "disc", Theme::ink.WithAlpha(0.85f));
+    Kit::Icon(badge, "Icon", At::Fill(20), icon, color);
+    return badge;
+}
+
+Node BuildCarCard(Node parent) {
+    const auto card = Kit::Box(parent, "UISongPlayer", At::TopBand(0, showroomHeight))->Add<UISongPlayer>();
     card->lastButton =
-        Kit::IconButton(card, "lastButton", At::TopLeft({30, 400}, {150, 150}), "left", ButtonLook::Quiet);
+        Kit::IconButton(card, "lastButton", At::BottomLeft({16, 170}, {150, 150}), "left", ButtonLook::Quiet);
     card->nextButton =
-        Kit::IconButton(card, "nextButton", At::TopRight({30, 400}, {150, 150}), "right", ButtonLook::Quiet);
-    card->LockGo = Node(Kit::Icon(card, "LockGo", At::TopRight({66, 190}, {72, 72}), "lock"));
-    card->RecommendCarIcon =
-        Kit::Hidden(Kit::Icon(card, "RecommendCarIcon", At::TopLeft({66, 190}, {72, 72}), "star", Theme::gold));
+        Kit::IconButton(card, "nextButton", At::BottomRight({16, 170}, {150, 150}), "right", ButtonLook::Quiet);
+    card->LockGo = BuildBadge(card, "LockGo", 270, "lock", Theme::text);
+    card->RecommendCarIcon = Kit::Hidden(BuildBadge(card, "RecommendCarIcon", -270, "star", Theme::gold));
     card->PropertyIcon =
         Kit::Icon(card, "PropertyIcon", At::BottomLeft({Theme::margin + 8, 34}, {44, 44}), "bolt", Theme::gold);
     card->PropertyText =
@@ -50,6 +57,7 @@ void BuildCarCard(Node page) {
         Kit::Pill(card, "FreeDiamond", At::TopRight({Theme::margin, 36}, {230, 82}), ButtonLook::Reward, "", "video");
     card->adRewardText = Kit::TextOf(free);
     card->adProduct = free->Object().Add<AdProduct>();
+    return card;
 }
 
 Ref<UISongFilter> BuildTabs(Node page) {
@@ -90,6 +98,7 @@ void BuildHomeBoard(HomeScene& home) {
                         "search", ButtonLook::Quiet);
     wnd->mainSongList = BuildSongList(page, "mainSongList",
                                       At::Fill(0, showroomHeight + tabsHeight, 0, Theme::bottomBarHeight), Pos::LEVEL);
+    wnd->mainSongList->homePlayerTemplate = BuildCarCard(wnd->mainSongList->rowCellTemplate->Parent());
 
     const Node tools = Kit::Box(wnd, "DIYTools");
     tools->Add<Vorlantis>();

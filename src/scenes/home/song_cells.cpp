@@ -1,6 +1,7 @@
 #include "scenes/home/song_cells.h"
 
 #include "data/songs/song_level_data.h"
+#include "engine/tween/animator.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "scenes/theme/at.h"
@@ -55,7 +56,7 @@ void BuildCover(UISongItem& item, Node card, const CardLayout& layout) {
     const auto preview = [&](const char* name, const char* icon) {
         const auto button = Kit::TapArea(item.mSongCover, name);
         const Node disc =
-            Kit::Icon(button, "disc", At::BottomRight({6, 6}, {60, 60}), "disc", Theme::ink.WithAlpha(0.8f));
+            Kit::Icon(button, "disc", At::BottomRight({8, 8}, {60, 60}), "disc", Theme::ink.WithAlpha(0.8f));
         Kit::Icon(disc, "Icon", At::Fill(14), icon);
         return button;
     };
@@ -64,6 +65,8 @@ void BuildCover(UISongItem& item, Node card, const CardLayout& layout) {
     item.mLoadProgress = Kit::Icon(item.mSongCover, "mLoadProgress", At::Fill(30), "ring", Theme::cyan);
     item.mLoadProgress->type = Image::Type::Filled;
     item.mLoadProgress->fillMethod = Image::FillMethod::Radial360;
+    Kit::Loop(item.mLoadProgress, 2, [](SceneObject& ring, float turn) { ring.SetLocalEuler({0, 0, -360 * turn}); });
+    item.mRotater = item.mLoadProgress->Object().Get<Animator>();
 
     item.tagGo = Kit::Box(item.mSongCover, "tagGo");
     BuildTag(item.tagGo, "tab_new", Theme::mint);
@@ -111,8 +114,8 @@ void BuildOwnMusicCell(Node cell, const CardLayout& layout) {
     const auto item = cell->Add<UISongDIY>();
     const Node card = BuildCard(cell);
     item->flag = BuildTag(BuildOwnMusicCover(card, layout, "folder"), "tab_new", Theme::mint);
-    Kit::Label(card, "title", At::Left(layout.TextLeft(), {470, 60}, 48), "play_my_song", Texts::heading.Left());
-    Kit::Paragraph(card, "hint", At::Left(layout.TextLeft(), {470, 90}, -36), "play_my_song_hint",
+    Kit::Label(card, "title", At::Left(layout.TextLeft(), {450, 60}, 48), "play_my_song", Texts::heading.Left());
+    Kit::Paragraph(card, "hint", At::Left(layout.TextLeft(), {450, 90}, -36), "play_my_song_hint",
                    Texts::caption.Left());
     item->addPlayBtn = Kit::Pill(card, "addPlayBtn", CardLayout::Action(), ButtonLook::Reward, "free", "video");
     item->freePlayBtn = Kit::Pill(card, "freePlayBtn", CardLayout::Action(), ButtonLook::Primary, "play");

@@ -22,8 +22,9 @@ namespace {
 
 // Most popups are one card with a picture, a name, a line of detail and a button, in these places.
 constexpr Vec2 cardSize(900, 1000);
+constexpr Vec2 giftCardSize(900, 900);  // Without the row of the price.
 const At squarePicture = At::Top(170, {340, 340});
-const At widePicture = At::Top(160, {620, 360});
+const At widePicture = At::Top(136, {700, 400});
 const At nameLine = At::TopBand(530, 84, 50);
 const At detailLine = At::TopBand(612, 56, 50);
 const At mainButton = At::Bottom(60, {620, Theme::buttonHeight}).AboutCentre();
@@ -111,8 +112,8 @@ void BuildClassicLayer(PopWnd& hub) {
     hub.LookAd = AdButton(song, "LookAd");
 
     hub.Currencies = Kit::Box(dialog.card, "Currencies");
-    Kit::Emblem(hub.Currencies, At::Top(260, {300, 300}), "diamond", Theme::cyan);
-    hub.AddCoin = Kit::Value(hub.Currencies, "AddCoin", At::TopBand(620, 150, 60), "", Texts::display);
+    Kit::Emblem(hub.Currencies, At::Top(290, {320, 320}), "diamond", Theme::cyan);
+    hub.AddCoin = Kit::Value(hub.Currencies, "AddCoin", At::TopBand(670, 150, 60), "", Texts::display);
 
     BuildRating(hub, dialog.card);
 }
@@ -133,12 +134,12 @@ void BuildInsufficient(PopWnd& hub) {
                                              Texts::body.In(Theme::dim));
     hub.Insufficient_CarImg = CarPicture(dialog.card, "Insufficient_CarImg");
     hub.Insufficient_CarName =
-        Kit::Value(hub.Insufficient_CarImg, "Insufficient_CarName", under(30, 84), "", Texts::title);
+        Kit::Value(hub.Insufficient_CarImg, "Insufficient_CarName", under(14, 84), "", Texts::title);
     hub.Insufficient_ColorImg = Kit::Photo(dialog.card, "Insufficient_ColorImg", At::Top(240, {340, 340}));
 }
 
 void BuildRewardPopup(PopWnd& hub) {
-    const Kit::Dialog dialog = Popup(hub, "NewBgPopGo", "Mileage_Award", "NewBgPopCloseBtn");
+    const Kit::Dialog dialog = Popup(hub, "NewBgPopGo", "Mileage_Award", "NewBgPopCloseBtn", giftCardSize);
     hub.NewBgPopGo = dialog.root;
     hub.NewBgPopTitle = dialog.title;
     hub.NewBgPopCloseBtn = dialog.close;
@@ -152,9 +153,9 @@ void BuildRewardPopup(PopWnd& hub) {
     hub.NewBgSongName = NameLine(song, "NewBgSongName");
     hub.NewBgSongAuthor = DetailLine(song, "NewBgSongAuthor");
     const Node diamonds = Kit::Box(contents, "mileRewardCoin");
-    Kit::Emblem(diamonds, At::Top(200, {300, 300}), "diamond", Theme::cyan);
+    Kit::Emblem(diamonds, At::Top(190, {300, 300}), "diamond", Theme::cyan);
     hub.NewBgAddCoinNumberText =
-        Kit::Value(diamonds, "NewBgAddCoinNumberText", At::TopBand(550, 150, 60), "", Texts::display);
+        Kit::Value(diamonds, "NewBgAddCoinNumberText", At::TopBand(515, 150, 60), "", Texts::display);
     CarPicture(contents, "guideCar");
 
     hub.NewBgPopCarName = NameLine(dialog.card, "NewBgPopCarName");
@@ -181,7 +182,7 @@ void BuildFreeColor(PopWnd& hub) {
 }
 
 void BuildFreeCar(PopWnd& hub) {
-    const Kit::Dialog dialog = Popup(hub, "UnlockCarGo", "Novice Reward");
+    const Kit::Dialog dialog = Popup(hub, "UnlockCarGo", "Novice Reward", "close", giftCardSize);
     LetClose(dialog);
     hub.UnlockCarGo = dialog.root;
     hub.CarHeadImg = CarPicture(dialog.card, "CarHeadImg");
@@ -196,14 +197,14 @@ void BuildFreeSong(PopWnd& hub) {
     hub.FreeSong_SongCover = Kit::Photo(dialog.card, "FreeSong_SongCover", squarePicture);
     hub.FreeSong_SongName = NameLine(dialog.card, "FreeSong_SongName");
     hub.FreeSong_SongAuthor = DetailLine(dialog.card, "FreeSong_SongAuthor");
-    const At preview = At::Top(686, {96, 96});
+    const At preview = At::Top(684, {96, 96});
     hub.tryPlayBtn = Kit::IconButton(dialog.card, "tryPlayBtn", preview, "speaker");
     hub.tryPauseBtn = Kit::IconButton(dialog.card, "tryPauseBtn", preview, "pause");
     hub.PlaySongBtn = Kit::Pill(dialog.card, "PlaySongBtn", mainButton, ButtonLook::Primary, "play");
 }
 
 void BuildShield(PopWnd& hub) {
-    const Kit::Dialog dialog = Popup(hub, "ShieldGo", "shield_title", "close", {900, 900});
+    const Kit::Dialog dialog = Popup(hub, "ShieldGo", "shield_title", "close", giftCardSize);
     LetClose(dialog);
     hub.ShieldGo = dialog.root;
     Kit::Emblem(dialog.card, At::Top(190, {280, 280}), "shield", Theme::cyan);
@@ -215,7 +216,8 @@ void BuildSongOffer(PopWnd& hub) {
     const Kit::Dialog dialog = Popup(hub, "diamondSong_Go", "unlock_songs", "diamondSong_CloseButton", {1056, 1320});
     hub.diamondSong_Go = dialog.root;
     hub.diamondSong_CloseButton = dialog.close;
-    dialog.card->Get<Image>()->color = Theme::bar;
+    // Darker than other cards, so that the songs' own cards stand out.
+    Kit::Rounded(dialog.card, "ground", At::Fill(4), Theme::bar, 48)->Object().SetSiblingIndex(0);
     hub.diamondSong_MainList = BuildSongList(dialog.card, "diamondSong_MainList",
                                              At::Fill(-12, Kit::dialogHeaderHeight, -12, 40), Pos::DiamondPop);
 }

@@ -54,7 +54,7 @@ Kit::Dialog Kit::MakeDialog(Node parent, std::string name, Vec2 size, std::strin
     Dimmer(dialog.root);
     dialog.card = Panel(dialog.root, "card", At::Centre(size), 52);
     PopsIn(dialog.card, 0.88f);
-    dialog.title = Label(dialog.card, "title", At::TopBand(36, 96, 130), std::move(titleKey), Texts::title.Sized(58));
+    dialog.title = Label(dialog.card, "title", At::TopBand(36, 96, 150), std::move(titleKey), Texts::title.Sized(58));
     if (!closeName.empty()) {
         dialog.close = IconButton(dialog.card, std::move(closeName), At::TopRight({30, 38}, {92, 92}), "close");
     }

@@ -1,6 +1,8 @@
 #include "output/encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -67,6 +69,19 @@ std::string Encode(const Audio& audio, int format) {
     return std::move(memory.bytes);
 }
 
+/// The picture is square, and has four bytes to a pixel with the opacity last.
+void RoundCorners(SDL_Surface& picture, float radius) {
+    const float half = picture.w / 2.0f;
+    const auto intoCorner = [&](int pixel) { return std::max(std::abs(pixel + 0.5f - half) - (half - radius), 0.0f); };
+    for (int y = 0; y < picture.h; ++y) {
+        auto* const row = static_cast<Uint8*>(picture.pixels) + y * picture.pitch;
+        for (int x = 0; x < picture.w; ++x) {
+            const float covered = std::clamp(radius + 0.5f - std::hypot(intoCorner(x), intoCorner(y)), 0.0f, 1.0f);
+            row[4 * x + 3] = static_cast<Uint8>(row[4 * x + 3] * covered);
+        }
+    }
+}
+
 }  // namespace
 
 std::string EncodeMp3(const Audio& audio) {
@@ -77,7 +92,7 @@ std::string EncodeWav(const Audio& audio) {
     return Encode(audio, int{SF_FORMAT_WAV} | SF_FORMAT_PCM_16);
 }
 
-std::string EncodePng(const Source& svg, int sizePixels) {
+std::string EncodePng(const Source& svg, int sizePixels, float cornerPixels) {
     using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
     const std::scoped_lock lock(libraries);
 
@@ -85,6 +100,7 @@ std::string EncodePng(const Source& svg, int sizePixels) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         in ? IMG_LoadSizedSVG_RW(in.get(), sizePixels, sizePixels) : nullptr, SDL_FreeSurface);
     if (!picture || picture->w != picture->h) throw SourceError({svg.file}, "this is not a square SVG drawing");
+    RoundCorners(*picture, cornerPixels);
 
     std::string png(sizePixels * sizePixels * 5, '\0');  // More than the picture takes uncompressed.
     const Stream out(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);

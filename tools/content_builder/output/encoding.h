@@ -12,7 +12,7 @@ namespace hm::builder {
 std::string EncodeMp3(const Audio& audio);
 std::string EncodeWav(const Audio& audio);
 /// A drawing as a square PNG file.
-std::string EncodePng(const Source& svg, int sizePixels);
+std::string EncodePng(const Source& svg, int sizePixels, float cornerPixels);
 
 /// The SHA-1 digest in Base64, as the version files list it.
 std::string Digest(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "screens/home/lists/ui_song_item.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -11,6 +12,7 @@
 #include "data/state/game_data_manager.h"
 #include "engine/core/time.h"
 #include "engine/format/number_text.h"
+#include "engine/tween/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -73,7 +75,13 @@ void UISongItem::OnInit() {
 
 void UISongItem::OnUpdate() {
     const auto* bound = std::get_if<SongPtr>(&m_data);
-    mPlayData = bound ? *bound : nullptr;
+    const SongPtr song = bound ? *bound : nullptr;
+    if (song && song->LockType() == LOCKTYPE::OPEN && song->IsUnLock() != 1) song->SetIsUnLock(1);
+    ShowSong(song);
+}
+
+void UISongItem::ShowSong(const SongPtr& shown) {
+    mPlayData = shown;
     if (!mPlayData) return;
 
     const SongLevelData& song = *mPlayData;
@@ -90,23 +98,34 @@ void UISongItem::OnUpdate() {
     ShowOnlyChild(*mBackground, song.CardType);
     ShowOnlyChild(*tagGo, song.RightUpTag - 1);
     ShowOnlyChild(*HardLevelGo, song._Hard() - 1);
-    for (int i = 0; i < std::ssize(mStateShows); ++i) mStateShows[i].SetActive(i == song.CardType);
-    ShowLock();
+    ShowDecorations(song.CardType);
+    SetEnterButton(song.IsUnLock() == 1 ? LOCKTYPE::OPEN : song.LockType());
 }
 
-void UISongItem::ShowLock() {
-    if (mPlayData->LockType() == LOCKTYPE::OPEN && mPlayData->IsUnLock() != 1) mPlayData->SetIsUnLock(1);
-    const LOCKTYPE lock = mPlayData->IsUnLock() == 1 ? LOCKTYPE::OPEN : mPlayData->LockType();
+void UISongItem::ShowDecorations(int group) {
+    for (int i = 0; i < std::ssize(mStateShows); ++i) mStateShows[i].SetActive(i == group);
+}
+
+void UISongItem::SetCardType(int cardType) {
+    ShowDecorations(std::min<int>(cardType, std::ssize(mStateShows) - 1));
+}
+
+void UISongItem::SetEnterButton(LOCKTYPE lock) {
     mBtnEnter->Object().SetActive(lock == LOCKTYPE::OPEN);
     mBtnCostEnter->Object().SetActive(lock == LOCKTYPE::DIAMOND);
     mBtnAdEnter->Object().SetActive(lock == LOCKTYPE::ADFREE);
-    mUnlockInfo->SetActive(lock == LOCKTYPE::OPEN);
-    mLockInfo->SetActive(lock != LOCKTYPE::OPEN);
+    ShowUnlockInfo(lock == LOCKTYPE::OPEN);
+    ShowLockInfo(lock == LOCKTYPE::DIAMOND || lock == LOCKTYPE::ADFREE);
+}
+
+bool UISongItem::HasReachedLevel(int level) {
+    return GameDataManager::GetUnlockedLevelsCount() >= level;
 }
 
 void UISongItem::ShowPlayButton(bool show) {
     mBtnTryPlay->Object().SetActive(show);
     mBtnTryPause->Object().SetActive(!show);
+    mRotater->SetEnabled(false);
 }
 
 void UISongItem::Update() {
@@ -214,11 +233,15 @@ void UISongItem::ReportUnlock(const SongPtr& song, UnlockType way, bool succeede
     }
 }
 
-void UISongItem::UnlockAndEnter(const SongPtr& song, UnlockType way) {
-    ReportUnlock(song, way, true);
-    if (song->IsUnLock() != 1) song->SetIsUnLock(1);
+void UISongItem::Unlock(const SongPtr& song) {
+    if (song && song->IsUnLock() != 1) song->SetIsUnLock(1);
     GlobalFunc::PlaySound(Const::Sound_Unlock);
     OnUpdate();
+}
+
+void UISongItem::UnlockAndEnter(const SongPtr& song, UnlockType way) {
+    ReportUnlock(song, way, true);
+    Unlock(song);
     if (way == UnlockType::COIN) AnalyticHelper::SongEvent(Event_Type::btn_main_diamondunlock, song->SongId);
     StartSong(song);
 }

@@ -13,6 +13,7 @@
 
 namespace hm {
 
+class Animator;
 class Button;
 class Image;
 class Text;
@@ -30,6 +31,7 @@ public:
     Ref<SceneObject> mFevorite;
     Ref<Button> mBtnFevorite, mBtnTryPlay, mBtnTryPause;
     Ref<Image> mLoadProgress;
+    Ref<Animator> mRotater;  ///< A turning decoration, which stops when the preview's buttons change.
     Ref<Button> mBtnEnter, mBtnCostEnter, mBtnAdEnter;
     Ref<SceneObject> mUnlockInfo, mLockInfo;
 
@@ -39,12 +41,26 @@ public:
     void adUnlocking(const std::string& page = "main");
     void OnAdRewarded(bool rewarded) override;
 
+    /// Draws a song as its stored state has it: unlike `SetData`, this does not store a free song as unlocked.
+    void ShowSong(const SongPtr& shown);
+    /// Shows the one button for that kind of lock, and none for an unknown kind.
+    void SetEnterButton(LOCKTYPE lock);
+    void ShowUnlockInfo(bool show) { mUnlockInfo->SetActive(show); }
+    void ShowLockInfo(bool show) { mLockInfo->SetActive(show); }
+    void UnLockSongUI() { SetEnterButton(LOCKTYPE::OPEN); }
+    /// Shows the decorations of that card type, or the last ones for a type beyond them.
+    void SetCardType(int cardType);
+    /// The player has unlocked at least that many levels.
+    static bool HasReachedLevel(int level);
+    /// Stores the song as unlocked, and redraws.
+    void OnCostRewarded() { Unlock(mPlayData); }
+
     void Update() override;
 
 private:
     void OnInit() override;
     void OnUpdate() override;
-    void ShowLock();
+    void ShowDecorations(int group);
     void ShowPlayButton(bool show);
     void UpdateState();
 
@@ -55,6 +71,7 @@ private:
     void OnClickCostEnter();
     void OnClickAdEnter();
     void ReportUnlock(const SongPtr& song, UnlockType way, bool succeeded) const;
+    void Unlock(const SongPtr& song);
     void UnlockAndEnter(const SongPtr& song, UnlockType way);
 
     PlayState mPlayState_ = PlayState::none;

@@ -30,6 +30,8 @@ void PopWnd::Start() {
     for (const auto& button : {Close, RateUsCloseButton, Insufficient_CloseBtn})
         button->onClick.Connect(this, &PopWnd::ClosePanel);
     LookAd->onClick.Connect(this, &PopWnd::LookAdUnlockSong);
+    ReceiveBtn->onClick.Connect(this, &PopWnd::ReceiveFunc);
+    WireFreeSong();
     RateUsSureButton->onClick.Connect(this, &PopWnd::SureButtonFunc);
     for (int i = 0; i < RateUsStarContent->ChildCount(); ++i)
         OnTap(*RateUsStarContent->Child(i)->Get<Button>(), [this, i] { SetStarAcitveNum(i + 1); });
@@ -91,19 +93,38 @@ void PopWnd::PopOnHomeBoard() {
     }
 }
 
-void PopWnd::CountRecommendation(const CarData& car) {
+void PopWnd::CalCulateOpenTimes() {
+    DataManager::SetPopRateUsDateAndTimes(DataManager::PopRateUsDateAndTimes().Counted());
+    ++DataManager::Run().PopRateUsTimesDuringThisRunning;
+}
+
+void PopWnd::CalCulateDiamondSongListViewOpenTimes() {
+    DataManager::SetPopDiamondSongDateAndTimes(DataManager::PopDiamondSongDateAndTimes().Counted());
+    ++DataManager::Run().PopDiamondSongsListView;
+}
+
+void PopWnd::CalCulateRecommendCarOpenTimes() {
     DataManager::SetPopRecommendCarAndTimes(DataManager::PopRecommendCarAndTimes().Counted());
     ++DataManager::Run().PopRecommendCarTimesDuringThisRunning;
+}
+
+void PopWnd::CountRecommendation(const CarData& car) {
+    CalCulateRecommendCarOpenTimes();
     AnalyticDataHelper::SetPageShow(Event_DataPage::recommend);
     car.SetIsRecommend(1);
     DataManager::SetRecommendCarPlaySongNumber(0);
 }
 
+void PopWnd::SwitchImageBgChildren(bool active) {
+    GlobalFunc::SetLanguageKeyByGo("insufficient", InsufficientTitleTxt->Object());
+    for (const auto& decoration : bgImage->Children()) decoration->SetActive(active);
+}
+
 void PopWnd::OpenClassic(const Ref<SceneObject>& content, const char* titleKey) {
-    for (const auto& decoration : bgImage->Children()) decoration->SetActive(content != RateUs);
+    SwitchImageBgChildren(content != RateUs);
     for (const auto& other : {Insufficient, Currencies, getCarGo, RateUs, GetCarByColorGo})
         other->SetActive(other == content);
-    GlobalFunc::SetLanguageKeyByGo(titleKey, InsufficientTitleTxt->Object());
+    if (titleKey) GlobalFunc::SetLanguageKeyByGo(titleKey, InsufficientTitleTxt->Object());
     allChildren->SetActive(true);
 }
 
@@ -122,16 +143,19 @@ void PopWnd::ShowPopWndRateUs() {
     if (Const::CHANNEL() == Const::ChannelEnum::ZNCN) return Log::Error("国内不要评论，拒绝打开");
     AnalyticDataHelper::SetPageShow(Event_DataPage::rate);
     Log::Error("评论");
-    DataManager::SetPopRateUsDateAndTimes(DataManager::PopRateUsDateAndTimes().Counted());
-    ++DataManager::Run().PopRateUsTimesDuringThisRunning;
+    CalCulateOpenTimes();
     ClosePanel();
     SetStarAcitveNum(0);
-    OpenClassic(RateUs, "insufficient");
+    OpenClassic(RateUs);
 }
 
 void PopWnd::SetStarAcitveNum(int num) {
     starActiveNum_ = num;
     for (int i = 0; i < RateUsStarContent->ChildCount(); ++i) RateUsStarContent->Child(i)->Child(0)->SetActive(i < num);
+}
+
+void PopWnd::SetStarActive(bool active) {
+    for (const auto& star : RateUsStarContent->Children()) star->Child(0)->SetActive(active);
 }
 
 void PopWnd::SureButtonFunc() {
@@ -145,8 +169,7 @@ void PopWnd::PopDiamondSongListView() {
     AnalyticDataHelper::SetPageShow(Event_DataPage::coinsong);
     AnalyticHelper::FireEvent(Event_Type::show_coinsong);
     diamondSong_MainList->InitData(RowsOf(SongDataManager::Instance().PopSongsDiamondSongList));
-    DataManager::SetPopDiamondSongDateAndTimes(DataManager::PopDiamondSongDateAndTimes().Counted());
-    ++DataManager::Run().PopDiamondSongsListView;
+    CalCulateDiamondSongListViewOpenTimes();
     diamondSong_Go->SetActive(isDiamondSongActiveself = true);
 }
 

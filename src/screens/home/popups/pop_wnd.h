@@ -19,7 +19,6 @@ namespace hm {
 class Button;
 class Image;
 class UISongItem;
-struct CarData;
 struct ColorData;
 
 /// What the popup for rewards and offers is about.
@@ -47,8 +46,16 @@ public:
     void PopPanelFunc(PopPosition pos);
     /// Closes the classic layer and the not-enough-diamonds popup.
     void ClosePanel();
+    void closePanel() { ClosePanel(); }
     /// The same after a car has been granted.
     void CloseCarPopup();
+    /// Titles the classic layer "not enough diamonds", and shows or hides its title and close button.
+    void SwitchImageBgChildren(bool active);
+
+    // Each counts one opening against the caps of the day and of this launch.
+    static void CalCulateOpenTimes();  ///< Of the rating.
+    static void CalCulateDiamondSongListViewOpenTimes();
+    static void CalCulateRecommendCarOpenTimes();
 
     // Not enough diamonds: an advertisement is offered instead, and its outcome goes to the cell or to `scr`.
     void ShowPopWndInsufficient(const Ref<UISongItem>& cell);
@@ -69,11 +76,15 @@ public:
     void NewBgPop(const CarPtr& car, const SongPtr& song, PopType type);
     void SetUnlockFreeColorActive(int carid, bool active);
     void SetUnlockCarActive(int carid, bool active);
+    void SetUnlockCarActive(bool active) { UnlockCarGo->SetActive(active); }
     void SetUnlockSongActive(const SongPtr& song, bool active);
+    void SetUnlockSongActive(bool active) { UnlockSongGo->SetActive(active); }
     void SetPopFreeSongPlayState(bool isPlay);
 
     void ShowPopWndRateUs();
     void SetStarAcitveNum(int num);
+    /// Lights all stars or none, whatever has been chosen.
+    void SetStarActive(bool active);
     void PopDiamondSongListView();
     /// A song is being entered.
     void Entering(const SongPtr& song);
@@ -99,7 +110,7 @@ private:
     void GrantMileReward();
     static void CountRecommendation(const CarData& car);
 
-    void OpenClassic(const Ref<SceneObject>& content, const char* titleKey);
+    void OpenClassic(const Ref<SceneObject>& content, const char* titleKey = nullptr);
     void OpenInsufficient(const Ref<Image>& picture, const std::string& sprite, int price, std::function<void()> onAd);
     void OpenClassicOffer(const std::string& sprite, const std::string& name, int price, const Ref<IAdRewarded>& scr);
     void RememberCell(const Ref<UISongItem>& cell);
@@ -109,14 +120,22 @@ private:
     void ShowRecommendedCar(const CarPtr& car);
     void ShowGuideCar(const CarPtr& car);
     void ShowMileReward(const CarPtr& car, const SongPtr& song);
+    void NewBgPopCloseContentChildren();
+    void SetNewBgPopCarClassData(PopType type, const CarData& car);
     void ShowNewBgContent(const char* titleKey, const CarPtr& car);
     void ShowUseButton(const char* key, std::function<void()> handler);
     void CloseNewBgPop();
     static void DriveNextSongIn(int carid);
+    void SetCarHeadImg(int carid);
+    void ReceiveFunc();
+    void WireFreeSong();
+    void SetSongTxtImg(const SongLevelData& song);
+    void PlaySongFunc();
     void SureButtonFunc();
 
     Ref<UISongItem> tempUISongItem_;
     CarPtr RecommendCarCarData_;
+    int tempCarId_ = -1;  // The car of the free-car popup.
     int starActiveNum_ = 0;
 };
 

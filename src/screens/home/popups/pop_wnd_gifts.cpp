@@ -58,6 +58,10 @@ SongPtr SongOf(const MileRewardData& reward) {
     return reward.RewardID == ItemConstData::DiamondSong ? SongDataManager::Instance().GetDiamondSong() : nullptr;
 }
 
+Ref<SceneObject> ContentOf(const SceneObject& contents, PopType type) {
+    return contents.Child(static_cast<int>(type) - 1);
+}
+
 }  // namespace
 
 void PopWnd::Pulse(const Button& button) {
@@ -67,9 +71,11 @@ void PopWnd::Pulse(const Button& button) {
 }
 
 void PopWnd::DriveNextSongIn(int carid) {
-    const auto showroom = DisplayCarManager::Instance();
-    showroom->currentCarId = GameplayWnd::Instance()->tempSelectCarid = carid;
-    showroom->SetCurrentSelectCarId(carid);
+    if (carid > 0) {
+        const auto showroom = DisplayCarManager::Instance();
+        showroom->currentCarId = GameplayWnd::Instance()->tempSelectCarid = carid;
+        showroom->SetCurrentSelectCarId(carid);
+    }
     GameManager::Instance()->OnClickNextSong(true);
 }
 
@@ -120,18 +126,25 @@ void PopWnd::SetUnlockFreeColorActive(int carid, bool active) {
 }
 
 void PopWnd::SetUnlockCarActive(int carid, bool active) {
-    const CarPtr car = CarDataManager::Instance().GetItem(carid);
     AnalyticHelper::FireEvent(Event_Type::show_FreeCar);
     CarShopWnd::Instance()->SetNeedShowRedPoint(true);
     Pulse(*ReceiveBtn);
+    tempCarId_ = carid;
+    SetCarHeadImg(carid);
+    SetUnlockCarActive(active);
+}
+
+void PopWnd::SetCarHeadImg(int carid) {
+    const CarPtr car = CarDataManager::Instance().GetItem(carid);
+    if (!car) return;
     CarHeadImg->sprite = SpriteManager::GetSprite(car->Model);
     CarName->SetText(car->Name);
-    UnlockCarGo->SetActive(active);
-    OnTap(*ReceiveBtn, [this, carid] {
-        AnalyticHelper::FireEvent(Event_Type::click_FreeCar_btn);
-        UnlockCarGo->SetActive(false);
-        DriveNextSongIn(carid);
-    });
+}
+
+void PopWnd::ReceiveFunc() {
+    AnalyticHelper::FireEvent(Event_Type::click_FreeCar_btn);
+    SetUnlockCarActive(false);
+    DriveNextSongIn(tempCarId_);
 }
 
 void PopWnd::SetUnlockSongActive(const SongPtr& song, bool active) {
@@ -141,20 +154,28 @@ void PopWnd::SetUnlockSongActive(const SongPtr& song, bool active) {
 
     song->SetIsUnLock(1);
     Pulse(*PlaySongBtn);
-    FreeSong_SongCover->sprite = SpriteManager::GetSprite(song->Cover);
-    FreeSong_SongName->SetText(song->Name);
-    FreeSong_SongAuthor->SetText(song->Author);
-    UnlockSongGo->SetActive(active);
+    SetSongTxtImg(*song);
+    SetUnlockSongActive(active);
     const auto fetched = BeforeHandDic.find(song->Name);
     const bool canListen = fetched != BeforeHandDic.end() && fetched->second;
     if (canListen) SoundManager::Instance()->PlayMusic(song->File, 1, 0, 0, true);
     SetPopFreeSongPlayState(canListen);
     AnalyticHelper::FireEvent(Event_Type::show_FreeSong, {{"songId", fmt::format("songId_{}", song->SongId)}});
+}
 
-    OnTap(*PlaySongBtn, [this] {
-        UnlockSongGo->SetActive(false);
-        GameManager::Instance()->OnClickNextSong(false);
-    });
+void PopWnd::SetSongTxtImg(const SongLevelData& song) {
+    FreeSong_SongCover->sprite = SpriteManager::GetSprite(song.Cover);
+    FreeSong_SongName->SetText(song.Name);
+    FreeSong_SongAuthor->SetText(song.Author);
+}
+
+void PopWnd::PlaySongFunc() {
+    SetUnlockSongActive(false);
+    GameManager::Instance()->OnClickNextSong(false);
+}
+
+void PopWnd::WireFreeSong() {
+    PlaySongBtn->onClick.Connect(this, &PopWnd::PlaySongFunc);
     OnTap(*tryPlayBtn, [this] {
         SoundManager::Instance()->UnpauseMusic();
         SetPopFreeSongPlayState(true);
@@ -164,7 +185,7 @@ void PopWnd::SetUnlockSongActive(const SongPtr& song, bool active) {
         SetPopFreeSongPlayState(false);
     });
     OnTap(*FreeSongCloseBtn, [this] {
-        UnlockSongGo->SetActive(false);
+        SetUnlockSongActive(false);
         if (popFreeSongType == PopFreeSongType::HaveStar) GameManager::Instance()->StartDelayPlayBackgroudMusic();
     });
 }
@@ -198,6 +219,7 @@ void PopWnd::NewBgPop(const CarPtr& car, const SongPtr& song, PopType type) {
     popType = type;
     for (const auto& button : {NewBgPopAdBtn, NewBgUseBtn}) button->Object().SetActive(false);
     for (const auto& extra : {NewBgPropertyImg, NewBgFreeIcon}) extra->SetActive(false);
+    NewBgPopCloseContentChildren();
     AdsManager::Instance()->ShowBanner();
     switch (type) {
         case PopType::normal: return;
@@ -207,11 +229,20 @@ void PopWnd::NewBgPop(const CarPtr& car, const SongPtr& song, PopType type) {
     }
 }
 
+void PopWnd::NewBgPopCloseContentChildren() {
+    for (const auto& content : NewBgPopIconContent->Children()) content->SetActive(false);
+    NewBgPopCarName->Object().SetActive(false);
+}
+
+void PopWnd::SetNewBgPopCarClassData(PopType type, const CarData& car) {
+    NewBgPopCarName->Object().SetActive(true);
+    NewBgPopCarName->SetText(car.Name);
+    ContentOf(*NewBgPopIconContent, type)->Get<Image>()->sprite = SpriteManager::GetSprite(car.Model);
+}
+
 void PopWnd::ShowNewBgContent(const char* titleKey, const CarPtr& car) {
-    const Ref<SceneObject> content = NewBgPopIconContent->Child(static_cast<int>(popType) - 1);
-    for (const auto& other : NewBgPopIconContent->Children()) other->SetActive(other == content);
-    NewBgPopCarName->SetText(car ? car->Name : "");
-    if (car) content->Get<Image>()->sprite = SpriteManager::GetSprite(car->Model);
+    if (car) SetNewBgPopCarClassData(popType, *car);
+    ContentOf(*NewBgPopIconContent, popType)->SetActive(true);
     GlobalFunc::SetLanguageKeyByGo(titleKey, NewBgPopTitle->Object());
     NewBgPopGo->SetActive(true);
 }

@@ -95,7 +95,7 @@ void PopWnd::ShowPopWndBySong(const Ref<UISongItem>& cell) {
     SongAuthor->SetText(song.Author);
     CoinNum->SetText(PriceLine(song._UnlockNum()));
     AdsManager::Instance()->ShowBanner();
-    OpenClassic(Insufficient, "insufficient");
+    OpenClassic(Insufficient);
 }
 
 void PopWnd::ShowPopWndByCar(const CarPtr& car, const Ref<IAdRewarded>& scr) {
@@ -113,7 +113,7 @@ void PopWnd::OpenClassicOffer(const std::string& sprite, const std::string& name
     carText->SetText(PriceLine(price));
     OnTap(*getCar, [this, scr] { LookAdInsteadOfPaying(AdType::UnlockSong, scr); });
     AdsManager::Instance()->ShowBanner();
-    OpenClassic(getCarGo, "insufficient");
+    OpenClassic(getCarGo);
 }
 
 void PopWnd::ShowPopWndCurrencies(int num) {

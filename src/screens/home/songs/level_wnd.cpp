@@ -24,10 +24,14 @@ namespace hm {
 
 bool LevelWnd::OnInit() {
     SearchBtn->onClick.Connect(this, [] { WindowManager::Instance()->SwitchBoard(WndName::search); });
-    allSongDatasCopy = SongsOfTab(SongDataManager::Instance().GetAllItem(), CurrentTab::All);
+    allSongDatasCopy = sortArray(SongDataManager::Instance().GetAllItem());
     allSongDatas = RowsOf(allSongDatasCopy);
     songFilter->onToggleChange.Connect(this, [this](int index, const Ref<Toggle>&) { HandleToggleChange(index); });
     return true;
+}
+
+std::vector<SongPtr> LevelWnd::sortArray(std::vector<SongPtr> songs) {
+    return SongsOfTab(std::move(songs), CurrentTab::All);
 }
 
 void LevelWnd::OnShow() {

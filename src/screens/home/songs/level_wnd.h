@@ -31,6 +31,8 @@ public:
 
     /// Builds the rows of that tab.
     void HandleToggleChange(int index);
+    /// By `SortId`; equal ones keep their order.
+    static std::vector<SongPtr> sortArray(std::vector<SongPtr> songs);
     void EnableMusic() const;
     void DisableMusic() const;
     /// The chart generator for custom songs.

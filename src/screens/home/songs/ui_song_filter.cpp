@@ -1,5 +1,7 @@
 #include "screens/home/songs/ui_song_filter.h"
 
+#include <array>
+
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
 #include "gameplay/flow/game_manager.h"
@@ -18,6 +20,11 @@ void DrawTab(const Toggle& tab) {
 }
 
 }  // namespace
+
+void UISongFilter::ShowTab(int index) {
+    constexpr std::array names{"All", "New", "Hard", "Expert", "Favorite"};
+    if (index >= 0 && index < std::ssize(names)) Log::Info("{}", names[index]);
+}
 
 void UISongFilter::Start() {
     toggleList_ = toggleGroup->Object().GetAllInChildren<Toggle>();

@@ -19,6 +19,9 @@ public:
     /// Empty past the last tab.
     Ref<Toggle> GetToggle(int index) const { return index < std::ssize(toggleList_) ? toggleList_[index] : nullptr; }
 
+    /// Only logs the tab's name.
+    static void ShowTab(int index);
+
     void Start() override;
 
 private:
