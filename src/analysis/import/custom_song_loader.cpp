@@ -28,7 +28,7 @@ bool IsStillWanted() {
 }
 
 void Fail(WndName failureBoard, std::string_view toastKey, const std::string& error) {
-    ToastWnd::Instance()->ShowToast(LanguageManager::GetValidatedString(toastKey), toastSeconds);
+    ToastWnd::Instance()->ShowToast(LanguageManager::GetValidatedString(toastKey), toastSeconds, true);
     WindowManager::Instance()->SwitchBoard(failureBoard);
     AnalyticHelper::FireEvent(Event_Type::btn_confirm, {{"error", error}});
 }

@@ -4,6 +4,7 @@
 #include "content/localisation/language_manager.h"
 #include "data/constants/const.h"
 #include "engine/host/device.h"
+#include "engine/ui/canvas/rect_mask.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "framework/animation/gui_rect_anim.h"
@@ -129,13 +130,15 @@ void BuildCalibration(HomeScene& home) {
 
     const Node track = Kit::Panel(page, "viewport", At::Fill(240, 390, 240, 480));
     const auto mark = [&](const char* name, float height, Color color) {
-        return Kit::Rounded(track, name, At::MiddleBand(0, height, -30), color, height / 2)
+        return Kit::Rounded(track, name, At::TopBand(-height / 2, height, 24).AboutCentre(), color, height / 2)
             ->Object()
             .Get<RectTransform>();
     };
+    track->Add<RectMask>();
     test->viewport = track->Get<RectTransform>();
     test->content = mark("content", 44, Theme::magenta);
     test->preLine = mark("preLine", 12, Theme::gold);
+    test->preLine->SetAnchoredPosition({0, 100});  // Out of sight until the first tap.
     test->line = mark("line", 12, Theme::cyan);
 
     test->delayText = Kit::Value(page, "delayText", At::Bottom(290, {360, 120}), "", Texts::title.Sized(84));

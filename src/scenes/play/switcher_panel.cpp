@@ -12,12 +12,13 @@
 namespace hm {
 namespace {
 
-constexpr float trayHeight = 330;
+constexpr float trayHeight = 300;
+constexpr float captionsHeight = 190;
 
 template <class Cell>
 Ref<Carousel> BuildCarousel(Node view, float pictureInset) {
-    const auto tray =
-        Kit::Plain(view, "carousel", At::TopBand(Kit::pageHeaderHeight, trayHeight), Theme::ink.WithAlpha(0.8f));
+    const auto tray = Kit::Plain(view, "carousel", At::TopBand(Kit::pageHeaderHeight, trayHeight + captionsHeight),
+                                 Theme::ink.WithAlpha(0.8f));
     tray->raycastTarget = true;
     tray->Object().Add<RectMask>();
     const auto carousel = tray->Object().Add<Carousel>();

@@ -1,0 +1,100 @@
+#include "data/cars/car_data_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "screens/home/garage/car_shop_wnd.h"
+#include "screens/play/hud/gameplay_wnd.h"
+#include "screens/screens_fixture.h"
+
+namespace hm {
+namespace {
+
+using Garage = Screens;
+
+constexpr int ember = 3001;
+constexpr int brawler = 3003;
+
+bool Owns(int carId) {
+    return CarDataManager::Instance().GetItem(carId)->IsUnLock() == 1;
+}
+
+const ColorData& ColorsOf(int carId) {
+    return CarShopWnd::Instance()->ColorDataDic.at(carId);
+}
+
+TEST_F(Garage, ACarIsBoughtForItsExactPriceAndBringsItsSkillToTheNextRun) {
+    Give(799);
+    Tap("Car/UnSelect");
+    Tap("brawler/DownButton/DiamondButton");
+    Tap("Insufficient_CloseBtn");
+    EXPECT_FALSE(Owns(brawler));
+
+    Give(800);
+    Tap("brawler/DownButton/DiamondButton");
+    Restart();
+    Run("expect diamonds 0\nexpect car 3003");
+
+    WaitAtTheStartLine();
+    Run("tap-at 270 500\nwait 3");
+    EXPECT_EQ(PlayerController::Instance()->ShieldNumber, 1);
+}
+
+TEST_F(Garage, WatchedAdvertisementsCountAcrossARestart) {
+    Tap("Car/UnSelect");
+    WatchAdFrom("cinder/DownButton/AdsButton");
+    Restart();
+    Tap("Car/UnSelect");
+    Run("expect texts (1/2)\nexpect car 3001");
+    WatchAdFrom("cinder/DownButton/AdsButton");
+    Run("expect car 3006");
+}
+
+TEST_F(Garage, ColoursUnlockByDiamondsByAdvertisementsAndFromThePopupForTooFew) {
+    Give(250);
+    Tap("Car/UnSelect");
+    Tap("TabColorButton");
+    Tap("color1/DiamondButton");
+    WatchAdFrom("color3/AdsButton");
+    WatchAdFrom("color2/AdsButton");  // One of the two that it takes.
+    Tap("color5/DiamondButton");
+    WatchAdFrom("Insufficient_AdBtn");
+
+    Restart();
+    Run("expect diamonds 50");
+    const std::array unlocked{true, false, true, true, true, false, false};
+    for (int i = 0; i < std::ssize(unlocked); ++i) EXPECT_EQ(ColorsOf(ember).IsUnlocked(i), unlocked[i]) << i;
+    EXPECT_EQ(ColorsOf(ember).ChosenId(), 5);
+}
+
+TEST_F(Garage, AColourOfALockedCarOffersTheCarFirst) {
+    Give(900);
+    Tap("Car/UnSelect");
+    Tap("brawler/ClickSelectBtn");
+    Tap("TabColorButton");
+    Tap("color1/AdsButton");
+    Tap("CarByColorDiamondBtn");
+    Run("expect diamonds 100\nexpect car 3003\nexpect tappable DiamondButton");
+    EXPECT_FALSE(ColorsOf(brawler).IsUnlocked(0));
+}
+
+TEST_F(Garage, TheSwitcherNeverLetsARunStartInACarThatIsOnlyPreviewed) {
+    WaitAtTheStartLine();
+    Tap("OpenSwitchCarBtn", 1.5);
+    Tap("cell_pipit", 1.5);
+    EXPECT_EQ(GameplayWnd::Instance()->tempSelectCarid, 3002);
+    Run("tap-at 270 600\nwait 3\nexpect playing false");
+    Tap("ReturnBtn");
+    EXPECT_EQ(GameplayWnd::Instance()->tempSelectCarid, ember);
+
+    Tap("OpenSwitchCarBtn", 1.5);
+    Tap("cell_pipit", 1.5);
+    WatchAdFrom("actions/ad");
+    Tap("TabColorBtn", 1.5);
+    Give(200);
+    Tap("cell_1", 1.5);
+    Tap("actions/diamonds");
+    Tap("ReturnBtn");
+    Run("tap-at 270 600\nwait 3\nexpect playing true\nexpect car 3002\nexpect diamonds 0");
+    EXPECT_EQ(ColorsOf(3002).ChosenId(), 1);
+}
+
+}  // namespace
+}  // namespace hm

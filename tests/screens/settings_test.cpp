@@ -1,0 +1,60 @@
+#include "screens/home/settings/settings.h"
+
+#include "gameplay/player/player_controller.h"
+#include "screens/screens_fixture.h"
+
+namespace hm {
+namespace {
+
+using SettingsBoards = Screens;
+
+TEST_F(SettingsBoards, EachSwitchFlipsAloneAndIsKept) {
+    const std::pair<const char*, bool (*)()> switches[] = {{"music", Settings::Music},
+                                                           {"sounds", Settings::Sounds},
+                                                           {"sound_effects", Settings::SoundEffect},
+                                                           {"hit_sound", Settings::HittingSound},
+                                                           {"vibration", Settings::Vibrate}};
+    Tap("Setting/UnSelect");
+    for (const auto& [row, isOn] : switches) {
+        EXPECT_TRUE(isOn()) << row;
+        Tap(row, 0.1);
+    }
+    Restart();
+    for (const auto& [row, isOn] : switches) EXPECT_FALSE(isOn()) << row;
+}
+
+TEST_F(SettingsBoards, TheOffsetIsStoredOnLeavingAndTheLanguageIsKept) {
+    const float before = DataManager::ChangeTime();
+    Tap("Setting/UnSelect");
+    Tap("calibration");
+    for (int i = 0; i < 7; ++i) Tap("page/minus", 0.1);
+    EXPECT_EQ(DataManager::ChangeTime(), before);
+    Tap("done");
+
+    Tap("language");
+    Tap("German");
+    Restart();
+    Run("expect language German\nexpect texts Favoriten");
+    EXPECT_NEAR(DataManager::ChangeTime(), before - 0.07f, 1e-4f);
+}
+
+TEST_F(SettingsBoards, SpeedCameraAndSteeringChangeBeforeARun) {
+    WaitAtTheStartLine();
+    const auto choose = [this](const char* page, const char* choice, const char* leave = "ConfirmBtn") {
+        for (const char* name : {"settingsButton", page, choice, leave}) Tap(name, 0.4);
+    };
+    const int camera = DataManager::PlayerCameraIndex();
+    choose("camera", camera == 0 ? "camera_near" : "camera_far");
+    choose("speed", "high");
+    choose("speed", "low", "BackBtn");
+    choose("sensitivity", "high");
+
+    EXPECT_EQ(DataManager::PlayerCameraIndex(), 1 - camera);
+    EXPECT_EQ(Settings::GameCarSpeed(), 20);
+    EXPECT_EQ(PlayerController::Instance()->MoveRate, Settings::CalcGameSentivity(0.5f));
+    Run("autodrive on\ntap-at 270 600\nwait 15\nexpect playing true");
+    EXPECT_GT(PlayerController::Instance()->score, 0);
+}
+
+}  // namespace
+}  // namespace hm
