@@ -10,6 +10,11 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 add_library(libraries INTERFACE)
 target_link_libraries(libraries INTERFACE PkgConfig::ENGINE_LIBRARIES Threads::Threads)
 
+if(HARROWMEDE_SANITIZE MATCHES address)
+    add_library(sanitizer_hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp)
+    target_link_libraries(libraries INTERFACE $<TARGET_OBJECTS:sanitizer_hooks>)
+endif()
+
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
