@@ -190,4 +190,16 @@ void BuildStartLine(SceneObject& root) {
     AddMesh(root, "lights", lights.Build("lights"), Materials::Shared().unlit);
 }
 
+void BuildPeak(SceneObject& root) {
+    MeshBuilder peak;
+    peak.Cylinder({0, -2, 0}, {0, 5, 0}, 4, 0, 5, Theme::line);
+    AddMesh(root, "peak", peak.Build("peak"), Materials::Shared().lit);
+}
+
+void BuildHoop(SceneObject& root) {
+    MeshBuilder hoop;
+    AddRing(hoop, Vec3(0), {0, 1, 0}, {1, 0, 0}, 2.2f, 2.3f, Theme::violet, Theme::magenta, 32);
+    AddMesh(root, "hoop", hoop.Build("hoop"), Materials::Shared().light);
+}
+
 }  // namespace hm::Art

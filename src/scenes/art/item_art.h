@@ -25,4 +25,8 @@ FireworkParts BuildFinishFlag(SceneObject& root);
 /// The line and the lights where the road begins, as children of `root`.
 void BuildStartLine(SceneObject& root);
 
+// Decorations for the roadside, each on the first child of `root`.
+void BuildPeak(SceneObject& root);
+void BuildHoop(SceneObject& root);
+
 }  // namespace hm::Art

@@ -58,8 +58,9 @@ void BuildDailyBonus(HomeScene& home) {
             {Node(Kit::Icon(tile, "rewardTag", At::BottomRight({6, 6}, {56, 56}), "check", Theme::mint)),
              Node(Kit::Outline(tile, "activeRewardTag", At::Fill(), Theme::gold, 28))});
     }
-    Kit::Pill(card, "claim", At::Bottom(56, wideButton), ButtonLook::Reward, "get", "video")
-        ->onClick.Connect(wnd.Get(), &DailyBonusWnd::OnClickAdClaim);
+    const auto claim = Kit::Pill(card, "AdClaim", At::Bottom(56, wideButton), ButtonLook::Reward, "", "video");
+    Kit::TextOf(claim)->SetText("GET X1");
+    claim->onClick.Connect(wnd.Get(), &DailyBonusWnd::OnClickAdClaim);
 }
 
 template <class Board>

@@ -58,6 +58,8 @@ void RegisterItemTemplates() {
     for (const auto code : Art::itemCodes) add(code, [code](SceneObject& root) { BuildItem(root, code); });
     add("line", BuildChainLine);
     add("CrownTrailParticles", BuildCrownFlight);
+    add("shan04", Art::BuildPeak);
+    add("Circle", Art::BuildHoop);
     add("PlayBGSound", [](SceneObject& root) { root.CreateChild("trigger"); });
     add("Flag", [](SceneObject& root) { AddFireworks(root, Art::BuildFinishFlag(root)); });
 }

@@ -86,6 +86,7 @@ void AdNetworkAdapter::cacheAdVideo() {
              }
              Log::Info("OnRewardVideoAdLoad");
              rewarded_.ad = std::move(ad);
+             Log::Info("OnRewardVideoCached");
              rewarded_.failedLoads = 0;
          });
 }
@@ -104,7 +105,9 @@ void AdNetworkAdapter::OnRewardedReport(AdReport report) {
             return AnalyticHelper::FireEvent(Event_Type::adv_show);
         case AdReport::Clicked: Log::Info("rewardVideoAd bar click"); return Report(Event_DataType::ads_click);
         case AdReport::Completed: return Log::Info("rewardVideoAd complete");
+        case AdReport::RewardRefused: return Log::Info("verify:False");
         case AdReport::RewardVerified:
+            Log::Info("verify:True");
             Report(Event_DataType::ads_show_success);
             return manager->RewardedVideoAdRewardedEvent();
         case AdReport::Error:
@@ -125,11 +128,13 @@ void AdNetworkAdapter::cacheInterstitialVideo() {
     Load({.format = AdFormat::FullScreen, .slot = Slots().fullScreenAdSlot}, [this](auto ad, const auto& error) {
         if (!ad) {
             Log::Error("OnFullScreenError: {}", error);
+            Log::Info("插屏 OnInterstitialFailedEvent");
             Report(Event_DataType::ads_request_fail);
             return RetryLater(fullScreen_, &AdNetworkAdapter::cacheInterstitialVideo);
         }
         Log::Info("OnFullScreenAdLoad");
         fullScreen_.ad = std::move(ad);
+        Log::Info("OnFullScreenVideoCached");
         fullScreen_.failedLoads = 0;
     });
 }
@@ -146,9 +151,11 @@ void AdNetworkAdapter::OnFullScreenReport(AdReport report) {
         case AdReport::Completed:  // Only now does it count as shown.
             Log::Info("fullScreenVideoAd complete");
             Report(Event_DataType::ads_show);
+            Log::Info("OnInterstitialDisplayEvent");
             AnalyticDataHelper::SetAddTotalAdiShow(1);
             return AnalyticHelper::FireEvent(Event_Type::adi_new_show_success, {{"ad_position", CurrentBoardName()}});
         case AdReport::Error:
+            Log::Info("fullScreenVideoAd OnVideoError");
             AdsManager::ToggleGameActivities(true);
             cacheInterstitialVideo();
             return Log::Info("插屏 InterstitialFailedToDisplayEvent");
@@ -179,8 +186,11 @@ void AdNetworkAdapter::InitializeBannerAds() {
                  Log::Error("onExpressAdError: {}---1", error);
                  return InitializeBannerAds();
              }
+             Log::Info("OnExpressAdLoad: 广告加载成功，将对象赋值给mExpressBannerAd1");
              banner_ = std::move(ad);
-             if (needShowBanner_) showBanner();
+             if (!needShowBanner_) return;
+             Log::Info("OnExpressAdLoad: 需要直接显示banner 直接显示1");
+             showBanner();
          });
     CancelInvoke("bannerGuard");
     Invoke("bannerGuard", bannerLoadGuardSeconds, [this] { inLoadingBanner_ = false; });
@@ -205,6 +215,7 @@ void AdNetworkAdapter::hideBanner() {
 void AdNetworkAdapter::OnBannerReport(AdReport report) {
     if (report == AdReport::Shown) Log::Error("express OnAdShow,type:1");
     if (report == AdReport::Clicked) Log::Error("express OnAdClicked,type:1");
+    if (report == AdReport::Closed) Log::Error("express OnAdClose,type:1");
     if (report != AdReport::Error && report != AdReport::Disliked) return;
 
     Log::Error("{}", report == AdReport::Error ? "express OnAdViewRenderError,type:1" : "express dislike OnSelected:");
@@ -236,6 +247,7 @@ void AdNetworkAdapter::ShowSplashAD() {
 }
 
 void AdNetworkAdapter::OnSplashReport(AdReport report) {
+    if (report == AdReport::Clicked) Log::Info("splash Ad OnAdClicked type ");
     if (report == AdReport::Skipped) Log::Info("splash Ad OnAdSkip");
     if (report == AdReport::Completed) Log::Info("splash Ad OnAdTimeOver");
     if (report != AdReport::Shown) return;

@@ -37,10 +37,12 @@ void MobileNotificationManager::Start() {
 
 void MobileNotificationManager::OnApplicationPause(bool paused) {
     const auto& centre = Global<NotificationCenter>();
-    Log::Info("[Notification] On Application Focus .... {} {} {}", paused,
-              static_cast<int>(centre.Status(identifier12_)), static_cast<int>(centre.Status(identifier19_)));
+    const std::string state = fmt::format("{} {} {}", paused, static_cast<int>(centre.Status(identifier12_)),
+                                          static_cast<int>(centre.Status(identifier19_)));
+    Log::Info("[Notification] On Application Focus .... {}", state);
     Renew(identifier12_, 12, "pushtitle1", "pushcontent1");
     Renew(identifier19_, 19, "pushtitle2", "pushcontent2");
+    Log::Info("[Notification] On Application Focus 2.... {}", state);
 }
 
 }  // namespace hm
