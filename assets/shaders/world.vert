@@ -30,8 +30,8 @@ out vec3 haze;
 out float lineStrength;
 #endif
 
-const vec3 ambientLight = vec3(0.36, 0.31, 0.50);
-const vec3 directLight = vec3(0.62, 0.60, 0.46);
+const vec3 ambientLight = vec3(0.50, 0.44, 0.60);
+const vec3 directLight = vec3(0.52, 0.54, 0.42);
 const vec3 leftRimLight = vec3(0.05, 0.55, 0.75);
 const vec3 rightRimLight = vec3(0.75, 0.12, 0.50);
 

@@ -22,7 +22,7 @@ constexpr int swatchPixels = 128;
 
 /// Green, violet, blue, red, yellow, blue-purple and black, from id 1.
 Color PaintColor(int colorId) {
-    constexpr std::uint32_t paints[] = {0x2fdc78, 0xd545e6, 0x2a9cf5, 0xf52d55, 0xf7bd24, 0x7550f5, 0x474463};
+    constexpr std::uint32_t paints[] = {0x2fdc78, 0xd545e6, 0x2a9cf5, 0xf52d55, 0xf7bd24, 0x7550f5, 0x55527a};
     return Color::FromHex(colorId >= 1 && colorId <= std::ssize(paints) ? paints[colorId - 1] : 0xababab);
 }
 
@@ -66,11 +66,11 @@ CarParts BuildBody(SceneObject& root, const CarShape& shape, std::span<const int
 
 Ref<SceneObject> AddTyreTrail(SceneObject& model, const Vec3& wheel, const MaterialPtr& material) {
     const Ref<TrailRenderer> trail = ChildAt(model, "trail", wheel + Vec3(0, 0.08f, -0.3f)).Add<TrailRenderer>();
-    trail->time = 0.13f;
-    trail->startWidth = 0.04f;
-    trail->endWidth = 0.055f;
+    trail->time = 0.085f;
+    trail->startWidth = 0.03f;
+    trail->endWidth = 0.04f;
     trail->flat = true;
-    trail->color.alphaKeys = {{0.85f, 0}, {0.4f, 0.4f}, {0, 1}};
+    trail->color.alphaKeys = {{0.9f, 0}, {0.35f, 0.35f}, {0, 1}};
     trail->SetSharedMaterial(material);
     return trail->Object();
 }
@@ -82,10 +82,11 @@ Ref<SceneObject> AddFlame(SceneObject& body, const Vec3& exhaust) {
                {.loop = true,
                 .playOnAwake = true,
                 .startLifetime = {0.14f, 0.22f},
-                .startSpeed = {7, 10},
-                .startSize = {0.4f, 0.55f},
+                .startSpeed = {5, 12},
+                .startSize = {0.3f, 0.42f},
+                .startColor = Colors::white.WithAlpha(0.7f),
                 .endSizeFactor = 0.4f},
-               {.rate = 90}, {.kind = Kind::Cone, .radius = 0.03f, .angle = 4});
+               {.rate = 180}, {.kind = Kind::Cone, .radius = 0.03f, .angle = 4});
     return flame;
 }
 
@@ -140,7 +141,7 @@ void AddRewardBursts(SceneObject& root, CarParts& parts) {
 }
 
 Picture PaintHead(const CarShape& shape, Color paint) {
-    const float distance = shape.bounds.Size().z * 0.75f + shape.bounds.Size().y * 1.5f + 3.1f;
+    const float distance = shape.bounds.Size().z * 0.75f + shape.bounds.Size().y * 1.5f + 3.3f;
     const Vec3 target = shape.bounds.Centre() + Vec3(0, -0.14f, 0.1f);
     StillPainter painter(headPixels.x, headPixels.y, target + Normalized({0.72f, 0.3f, 0.7f}) * distance, target, 20);
     painter.Paint(*UnderGlow(shape, 1.15f), Shader::Unlit, Blend::Alpha);

@@ -59,7 +59,7 @@ Ref<ParticleSystem> AddTunnelStreaks(SceneObject& root, float rate, Color color)
                       {.loop = true,
                        .startLifetime = 0.36f,
                        .startSpeed = {14, 20},
-                       .startSize = {0.012f, 0.022f},
+                       .startSize = {0.016f, 0.03f},
                        .startColor = color},
                       {.rate = rate}, {.kind = Kind::Ring, .radius = 1.05f, .angle = 0});
 }
@@ -102,16 +102,16 @@ Ref<ParticleSystem> BuildShieldBurst(SceneObject& root) {
                      {.duration = instant,
                       .playOnAwake = true,
                       .startLifetime = 0.45f,
-                      .startSpeed = 2.2f,
-                      .startSize = 0.08f,
-                      .palette = {Colors::white, ice},
+                      .startSpeed = {2.0f, 2.3f},
+                      .startSize = 0.05f,
+                      .palette = {Theme::cyan, ice.WithAlpha(0.6f)},
                       .drag = 6},
-                     {.burst = 70}, {.kind = Kind::Ring, .radius = 0.15f, .angle = 90});
+                     {.burst = 200}, {.kind = Kind::Ring, .radius = 0.15f, .angle = 90});
 }
 
 Ref<ParticleSystem> BuildCrash(SceneObject& root) {
     SceneObject& centre = ChildAt(root, "centre", {0, 0.14f, 0.1f}, pointingUp);
-    AddFlash(centre, Theme::orange, 0.7f, 0.5f)->main.worldSpace = true;
+    AddFlash(centre, Theme::orange, 0.5f, 0.5f)->main.worldSpace = true;
     AddGlints(ChildAt(centre, "fire"),
               {.duration = instant,
                .worldSpace = true,
@@ -179,7 +179,7 @@ Ref<ParticleSystem> BuildCameraSpeedLines(SceneObject& root) {
 }
 
 Ref<ParticleSystem> BuildFeverSpeedLines(SceneObject& root) {
-    const auto streaks = AddTunnelStreaks(root, 110, Colors::white.WithAlpha(0.8f));
+    const auto streaks = AddTunnelStreaks(root, 170, Colors::white.WithAlpha(0.8f));
     streaks->main.palette = {Theme::gold, Theme::orange, Colors::white};
     streaks->main.playOnAwake = true;
     return streaks;

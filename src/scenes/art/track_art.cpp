@@ -13,7 +13,7 @@ namespace hm::Art {
 namespace {
 
 constexpr float moodChangePerSecond = 3;
-constexpr float gridBrightness = 0.42f;
+constexpr float gridBrightness = 0.5f;
 
 /// Keeps the sky and the ground in the mood of the scenery, and the sky in proportion to the main camera's view.
 class Weather final : public Component {

@@ -8,7 +8,7 @@ namespace {
 
 using Kind = Coachwork::Finish::Kind;
 
-constexpr Color rubber = Color::FromHex(0x1d1733);
+constexpr Color rubber = Color::FromHex(0x272040);
 constexpr Color glassLow = Color::FromHex(0x0d1236);
 constexpr Color glassHigh = Color::FromHex(0x27508f);
 constexpr Color glassGlint = Color::FromHex(0x4f86c4);

@@ -46,7 +46,7 @@ public:
 
     static constexpr Finish paint{Finish::Kind::Paint, Colors::white};
     static constexpr Finish darkPaint{Finish::Kind::Paint, {0.62f, 0.62f, 0.68f}};
-    static constexpr Finish carbon{Finish::Kind::Trim, Color::FromHex(0x231b42)};
+    static constexpr Finish carbon{Finish::Kind::Trim, Color::FromHex(0x2e2554)};
     static constexpr Finish steel{Finish::Kind::Trim, Color::FromHex(0xb4b6d6)};
     static constexpr Finish white{Finish::Kind::Trim, Color::FromHex(0xe6e2f6)};
     static constexpr Finish canopy{Finish::Kind::Trim, Color::FromHex(0x1c4a86)};

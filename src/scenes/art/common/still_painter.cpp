@@ -6,8 +6,8 @@ namespace hm::Art {
 namespace {
 
 constexpr float nearClip = 0.05f;
-constexpr Color ambientLight{0.40f, 0.35f, 0.52f, 1};
-constexpr Color directLight{0.70f, 0.68f, 0.55f, 0};
+constexpr Color ambientLight{0.50f, 0.44f, 0.60f, 1};
+constexpr Color directLight{0.60f, 0.62f, 0.48f, 0};
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;

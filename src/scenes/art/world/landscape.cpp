@@ -100,7 +100,7 @@ MeshPtr GroundMesh() {
 }
 
 MeshPtr SceneryMesh(Track track) {
-    constexpr int rows = 16;
+    constexpr int rows = 10;
     constexpr float rowLength = sceneryRepeat / rows;
     Scatter scatter(11);
     MeshBuilder stretch;
@@ -108,7 +108,7 @@ MeshPtr SceneryMesh(Track track) {
         for (const float side : {-1.0f, 1.0f}) {
             const float x = static_cast<float>(row) * rowLength;
             AddFeature(stretch, track, {x, -groundDepth, side * scatter.Between(20, 36)}, scatter);
-            AddFeature(stretch, track, {x - rowLength / 2, -groundDepth, side * scatter.Between(8, 16)}, scatter);
+            AddFeature(stretch, track, {x - rowLength / 2, -groundDepth, side * scatter.Between(9, 16)}, scatter);
         }
     }
     const MeshPtr one = stretch.Build();

@@ -66,7 +66,7 @@ void AddSun(MeshBuilder& mesh) {
         mesh.Quad(edge(-1, low), edge(-1, high), edge(1, high), edge(1, low));
     };
     float height = -0.6f;
-    for (float gap = 0.36f; gap > 0.08f; gap -= 0.055f) {
+    for (float gap = 0.42f; gap > 0.1f; gap -= 0.055f) {
         slice(height, height + 0.72f - gap);
         height += 0.72f;
     }
@@ -106,16 +106,16 @@ void AddRange(MeshBuilder& faces, MeshBuilder& outlines, Color lit, Color haze, 
             const Vec2 peak = valley + Vec2(side * rise / steepness * scatter.Between(0.9f, 1.2f), rise);
             const float fall = peak.y * scatter.Between(0.25f, 0.45f);
             const Vec2 next = peak + Vec2(side * fall / steepness, -fall);
-            const Vec2 foot(peak.x - side * scatter.Between(0.2f, 1), -0.2f);
+            const Vec2 foot(peak.x - side * scatter.Between(0.2f, 1), belowHorizon);
 
             const auto corner = [&](Vec2 at, Color color) {
                 return MeshBuilder::Corner{At(at.x, at.y), Lerp(haze, color, at.y / 2.5f)};
             };
             const Color shaded = Scaled(lit, 0.5f);
-            faces.Quad(corner(peak, lit), corner(foot, lit), corner({valley.x - side * valley.y, belowHorizon}, lit),
+            faces.Quad(corner(peak, lit), corner(foot, lit), corner({valley.x, belowHorizon}, lit),
                        corner(valley, lit));
             faces.Quad(corner(peak, shaded), corner(next, shaded), corner({next.x, belowHorizon}, shaded),
-                       corner({foot.x, belowHorizon}, shaded));
+                       corner(foot, shaded));
             AddLine(outlines, valley, peak, Colors::white.WithAlpha(0.5f), Colors::white);
             AddLine(outlines, peak, next, Colors::white, Colors::white.WithAlpha(0.5f));
             AddLine(outlines, peak, foot, Colors::white.WithAlpha(0.7f), Colors::white.WithAlpha(0));
@@ -181,10 +181,10 @@ std::vector<SkyLayer> SkyOf(Track track) {
     switch (track) {
         case Track::Sunset:
             AddSun(sights);
-            AddRange(sights, outlines, Color::FromHex(0x2c1470), haze, 1.05f);
+            AddRange(sights, outlines, Color::FromHex(0x35188a), haze, 1.05f);
             break;
         case Track::City:
-            AddMoon(sights, {0.5f, 3.4f}, 4.2f, Color::FromHex(0xc4c8f0));
+            AddMoon(sights, {0.5f, 3.4f}, 4.2f, Color::FromHex(0x9aa0d8));
             AddSkyline(sights, outlines, haze);
             break;
         case Track::Aurora:
