@@ -96,5 +96,21 @@ TEST_F(Garage, TheSwitcherNeverLetsARunStartInACarThatIsOnlyPreviewed) {
     EXPECT_EQ(ColorsOf(3002).ChosenId(), 1);
 }
 
+TEST_F(Garage, TheSwitcherShowsThePriceOfTheCarThatItsButtonsUnlock) {
+    WaitAtTheStartLine();
+    Tap("OpenSwitchCarBtn", 1.5);
+    Tap("cell_brawler", 1.5);
+    Tap("cell_pipit", 0.05);  // The ring is still turning when the tabs are switched.
+    Tap("TabColorBtn", 0.05);
+    Tap("TabCarBtn", 0.05);
+    ASSERT_EQ(GameplayWnd::Instance()->tempSelectCarid, brawler);
+    Run("expect texts Brawler\nexpect texts 800\nwait 1.5");
+
+    Tap("cell_brawler", 1.5);
+    Tap("actions/diamonds");
+    WatchAdFrom("Insufficient_AdBtn");
+    Run("expect car 3003");
+}
+
 }  // namespace
 }  // namespace hm

@@ -56,5 +56,20 @@ TEST_F(SettingsBoards, SpeedCameraAndSteeringChangeBeforeARun) {
     EXPECT_GT(PlayerController::Instance()->score, 0);
 }
 
+TEST_F(SettingsBoards, TheDefaultSteeringIsKeptByAnyPagesConfirmUnlessAnotherIsChosen) {
+    const std::pair<std::vector<const char*>, float> cases[] = {
+        {{"DefaultBtn", "ConfirmBtn"}, 0.3f},
+        {{"DefaultBtn", "BackBtn"}, 0.5f},
+        {{"DefaultBtn", "sensitivity", "low", "ConfirmBtn"}, 0}};
+    WaitAtTheStartLine();
+    for (const auto& [taps, sensitivity] : cases) {
+        Settings::SetGameSentivity(0.5f);
+        Tap("settingsButton", 0.4);
+        for (const char* name : taps) Tap(name, 0.4);
+        EXPECT_EQ(Settings::GameSentivity(), sensitivity);
+        EXPECT_EQ(PlayerController::Instance()->MoveRate, Settings::CalcGameSentivity(sensitivity));
+    }
+}
+
 }  // namespace
 }  // namespace hm

@@ -63,8 +63,9 @@ void GameSetting::HideSettingSelectItem() {
     GameSensitivityPanel->Object().SetActive(false);
 }
 
+// A page's confirm button stands in the place of the panel's, so it does that one's work too.
 void GameSetting::CloseCurrenSettingPage() {
-    SetGameSettingPanelActive(false);
+    ConfirmFunc();
     HideSettingSelectItem();
 }
 

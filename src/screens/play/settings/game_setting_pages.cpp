@@ -51,9 +51,9 @@ void GameSettingCarSpeed::OnEnable() {
 void GameSettingSensitivity::Awake() {
     presets.Connect(this, [this](int index) { Set(index); });
     ConfirmBtn->onClick.Connect(this, [this] {
+        GameSetting::Instance()->CloseCurrenSettingPage();  // First, so that the choice outlasts a pending default.
         if (selectBtn_ < std::ssize(Settings::GameSettingSentivity))
             Settings::SetGameSentivity(Settings::GameSettingSentivity[selectBtn_]);
-        GameSetting::Instance()->CloseCurrenSettingPage();
         GameSetting::ApplySensitivity(Settings::GameSentivity());
     });
 }

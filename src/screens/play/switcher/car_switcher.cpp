@@ -36,7 +36,7 @@ void CarSwitcher::Start() {
     TabColorBtn->onClick.Connect(this, &CarSwitcher::OpenSwitchColor);
     TabCarBtn->onClick.Connect(this, [this] {
         ShowView(false);
-        SetCarNameAndButtonState(*TargetCar());
+        SetCarNameAndButtonState(*PreviewedCar());
         RedrawCells(*carCarousel);
     });
     ReturnBtn->onClick.Connect(this, &CarSwitcher::ReturnFunc);
