@@ -69,7 +69,7 @@ void BuildPlaySettings(Node board) {
 
     const auto steering = panel->GameSensitivityPanel =
         AddPage<GameSettingSensitivity>(dialog.card, "GameSensitivityPanel");
-    steering->presets = BuildChoices(steering, {"low", "medium", "high"}, "steer");
+    steering->presets = BuildChoices(steering, {"low", "medium", "high", "customize"}, "steer");
     steering->GameSpeedSlider =
         Kit::ProgressBar(steering, "GameSpeedSlider", At::TopBand(284, 22, inset), Theme::cyan, Theme::mint);
 }

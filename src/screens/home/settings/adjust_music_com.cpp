@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/ui_queries.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/boards/window_manager.h"
 
@@ -54,7 +56,7 @@ void AdjustMusicCom::Update() {
     PlaceOnTrack(*line, ShareOf(timeCount_));
 
     const auto& input = Global<Input>();
-    if (input.PointerWentDown() && viewport->ScreenRect().Contains(input.PointerPosition())) {
+    if (input.PointerWentDown() && !FindHandler<IPointerClickHandler>(UiQueries::HitTest(input.PointerPosition()))) {
         PlaceOnTrack(*preLine, ShareOf(defaultTime - CutToHundredths(defaultTime - timeCount_)));
     }
 }
