@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_context.h"
 
+#include <cstring>
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
@@ -22,6 +24,11 @@ GlContext::GlContext() {
         eglTerminate(display_);
         throw GraphicsError("OpenGL ES 3.0 is not available");
     }
+}
+
+bool GlContext::IsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
 GlContext::~GlContext() {

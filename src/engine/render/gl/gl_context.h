@@ -11,6 +11,9 @@ public:
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
 
+    /// Whether the current context draws on the processor, for want of a graphics card.
+    static bool IsSoftware();
+
 private:
     void* display_ = nullptr;
     void* context_ = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/render/drawable.h"
 #include "engine/render/effects/debug_draw.h"
+#include "engine/render/gl/gl_context.h"
 #include "engine/render/pipeline/render_world.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene_object.h"
@@ -54,6 +55,7 @@ void ClearFor(const Camera& camera) {
 CameraPass::CameraPass(TextureCache& textures, FrameStats& stats)
     : textures_(textures),
       stats_(stats),
+      software_(GlContext::IsSoftware()),
       stream_(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                {2, GL_FLOAT, offsetof(Vertex, uv)},
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
@@ -89,7 +91,7 @@ void CameraPass::Gather(const Camera& camera) {
 
 Surface* CameraPass::MultisampledFor(const Camera& camera, PixelSize size) {
     const int requested = camera.targetTexture ? camera.targetTexture->antiAliasing : 0;
-    const int samples = requested > 0 ? requested : Global<QualitySettings>().antiAliasing;
+    const int samples = requested > 0 ? requested : software_ ? 1 : Global<QualitySettings>().antiAliasing;
     // Flat views show upright pictures, whose edges gain nothing.
     if (samples <= 1 || camera.clear != Camera::Clear::Color || camera.projection != Camera::Projection::Perspective ||
         queue_.Batches().empty()) {

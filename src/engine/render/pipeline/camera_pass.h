@@ -23,6 +23,7 @@ private:
 
     TextureCache& textures_;
     FrameStats& stats_;
+    bool software_;
     ProgramFamily programs_{"world"};
     GeometryStream stream_;
     DrawQueue queue_;

@@ -72,12 +72,12 @@ void AddFeature(MeshBuilder& mesh, Track track, const Vec3& foot, Scatter& scatt
         const Vec2 firstWindow = glm::floor(Vec2(turn, size * 100)) / static_cast<float>(windows);
         AddTower(mesh, foot, 1.2f + away * 0.04f, (away * 0.42f - 1) * size, firstWindow);
     } else if (track == Track::Aurora && away < 17) {
-        for (const float tier : {0.0f, 1.0f, 2.0f}) {
-            AddPeak(mesh, foot + worldUp * (tier * 0.9f * size), (1.3f - 0.3f * tier) * size, 1.8f * size, 5, turn);
+        for (const float tier : {0.0f, 1.3f}) {
+            AddPeak(mesh, foot + worldUp * (tier * 0.9f * size), (1.3f - 0.3f * tier) * size, 2.2f * size, 4, turn);
         }
     } else {
         const float height = (away * 0.36f - 1.2f) * size;
-        AddPeak(mesh, foot, height * (track == Track::Aurora ? 0.6f : 0.95f), height, 5, turn);
+        AddPeak(mesh, foot, height * (track == Track::Aurora ? 0.6f : 0.95f), height, 4, turn);
     }
 }
 

@@ -112,7 +112,8 @@ void AddRange(MeshBuilder& faces, MeshBuilder& outlines, Color lit, Color haze, 
                 return MeshBuilder::Corner{At(at.x, at.y), Lerp(haze, color, at.y / 2.5f)};
             };
             const Color shaded = Scaled(lit, 0.5f);
-            faces.Quad(corner(peak, lit), corner(foot, lit), corner({valley.x, belowHorizon}, lit),
+            faces.Quad(corner(peak, lit), corner(foot, lit),
+                       corner({valley.x - side * (valley.y - belowHorizon) / steepness, belowHorizon}, lit),
                        corner(valley, lit));
             faces.Quad(corner(peak, shaded), corner(next, shaded), corner({next.x, belowHorizon}, shaded),
                        corner(foot, shaded));
@@ -159,7 +160,7 @@ void AddCurtain(MeshBuilder& mesh, float base, float phase, Color low, Color hig
              {At(right + 1.2f, hem + 6), high.WithAlpha(0)}}};
     };
     auto before = column(-75);
-    for (float right = -74; right <= 75; ++right) {
+    for (float right = -73.5f; right <= 75; right += 1.5f) {
         const auto after = column(right);
         for (std::size_t i = 1; i < after.size(); ++i) mesh.Quad(before[i - 1], before[i], after[i], after[i - 1]);
         before = after;
