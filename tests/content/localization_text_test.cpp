@@ -99,11 +99,16 @@ TEST_F(Labels, FaultsAreLoggedAndChangeNothing) {
     TextOf(keyless).SetText("kept");
     const auto squeezed = Label("home", {1, 1});
     SceneObject::Create("bare")->Add<LocalizationText>();
+    const auto unlabelled = SceneObject::Create("plain");
+    GlobalFunc::SetLanguageKeyByGo("play", unlabelled);
+    GlobalFunc::SetLanguageKeyByGo("play", {});
     app.RunFrames();
     EXPECT_EQ(TextOf(keyless).GetText(), "kept");
     EXPECT_EQ(TextOf(squeezed).FontSize(), 1);
     EXPECT_TRUE(app.Logged("Missing translation key"));
     EXPECT_TRUE(app.Logged("1bare"));
+    EXPECT_TRUE(app.Logged("plaingameobject LocalzationText is null"));
+    EXPECT_TRUE(app.Logged("gameobject is null"));
 }
 
 TEST_F(Labels, ATextMeshShrinksIntoItsBoxLessTheMargin) {

@@ -199,7 +199,10 @@ void LocalizationText::FormatArabicText() {
 }
 
 void GlobalFunc::SetLanguageKeyByGo(std::string key, const Ref<SceneObject>& object) {
-    if (const auto label = object->Get<LocalizationText>()) label->SetKey(std::move(key));
+    if (!object) return Log::Error("gameobject is null");
+    const auto label = object->Get<LocalizationText>();
+    if (!label) return Log::Error("{}gameobject LocalzationText is null", object->Name());
+    label->SetKey(std::move(key));
 }
 
 }  // namespace hm

@@ -79,7 +79,7 @@ private:
 };
 
 namespace GlobalFunc {
-/// Gives the localised label on that object another key. An object without one is left alone.
+/// Gives the localised label on that object another key. A missing object or label is logged and left alone.
 void SetLanguageKeyByGo(std::string key, const Ref<SceneObject>& object);
 }  // namespace GlobalFunc
 
