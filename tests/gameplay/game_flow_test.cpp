@@ -1,9 +1,11 @@
-// Which song follows the current one, and which track a song is played on.
+// The game flow: which song follows the current one, which track a song is played on, and the pause.
 
-#include "gameplay/flow/song_choice.h"
-
+#include "engine/core/message_bus.h"
+#include "engine/core/time.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/level_manager.h"
+#include "gameplay/flow/song_choice.h"
+#include "gameplay/road/item_code.h"
 #include "played_game.h"
 #include "services/analytics/analytic_helper.h"
 
@@ -66,6 +68,30 @@ TEST_F(SongChoice, TheSceneIdChoosesTheTrack) {
         EXPECT_EQ(LevelManager::Instance()->currentLevelName, track) << sceneId;
         EXPECT_EQ(GameManager::Instance()->sceneID, std::stoi(sceneId));
     }
+}
+
+TEST(GameFlow, OnlySetPauseKeepsThePauseFlagAndUnloadingTheLevelClearsIt) {
+    PlayedGame game;
+    game.BeginChart({{.StartTime = 60'000, .Line3 = ItemCode::note}});
+    const auto flow = GameManager::Instance();
+    int pauses = 0;
+    flow->OnGamePause.Connect(flow, [&] { ++pauses; });
+
+    MessageBus::Send({"GAME_PAUSE"});
+    EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::pause);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(flow->IsPlaying);
+    EXPECT_FALSE(flow->Paused());
+    flow->SetPause(false);
+    EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::pause) << "the same state changes nothing";
+
+    flow->SetPause(true);
+    flow->SetPause(true);
+    EXPECT_TRUE(flow->Paused());
+    EXPECT_EQ(pauses, 1);
+    LevelManager::Instance()->UnloadLoadedLevel();
+    EXPECT_FALSE(flow->Paused());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
