@@ -3,6 +3,7 @@
 #include "data/constants/const.h"
 #include "data/constants/item_const_data.h"
 #include "data/state/data_manager.h"
+#include "data/table/loaded_texts.h"
 #include "engine/core/time.h"
 #include "gameplay/flow/game_level.h"
 #include "gameplay/flow/game_manager.h"
@@ -50,6 +51,18 @@ TEST(LevelLoad, ARecordThatNoRoadFitsLeadsHomeAndTheNextSongLoads) {
 
     game.Load(game.Songs().at(1));
     game.Begin();
+}
+
+TEST(LevelLoad, AnEmptyChartIsNoChartSoTheSongGivesUpAfterFortySeconds) {
+    PlayedGame game;
+    const SongPtr song = game.Songs().front();
+    LoadedTexts::Instance().Set(Const::GetNotePath(song->Note), "");
+    GameManager::Instance()->EnterGame(song, Event_Type::btn_main_play);
+    game.WaitForBoard(WndName::loading);
+    game.player.Wait(39);
+    EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::loading);
+    game.WaitForBoard(WndName::level, 5);
+    EXPECT_FALSE(PlayerController::Instance());
 }
 
 void Crash(PlayedGame& game) {

@@ -113,15 +113,19 @@ void LevelManager::RequestFiles() const {
         AnalyticHelper::FireEvent(Event_Type::song_load_success, {{"songid", file}});
     });
     resources->LoadText(Const::GetNotePath(playSongData->Note), [](const auto& text) {
-        if (!text) Log::Error("note文件加载失败");
+        if (!text) return Log::Error("note文件加载失败");
+        if (text->empty()) Log::Error("note文件加载失败 note length == 0 ");
     });
 }
 
-// Asks the store rather than trusting the callbacks, which a later request for the same file would replace.
+// Asks the store rather than trusting the callbacks, which a later request for the same file would replace. An
+// empty chart has not arrived.
 bool LevelManager::HaveFilesArrived() const {
     if (levelType == LevelType::DIY) return true;
     const auto resources = ResourceManager::Instance();
-    return resources->IsLoaded(playSongData->File) && resources->LoadText(Const::GetNotePath(playSongData->Note));
+    if (!resources->IsLoaded(playSongData->File)) return false;
+    const auto chart = resources->LoadText(Const::GetNotePath(playSongData->Note));
+    return chart && !chart->empty();
 }
 
 Task LevelManager::CreepProgress() {

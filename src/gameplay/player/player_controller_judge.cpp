@@ -111,8 +111,9 @@ void PlayerController::Decide(int code, const NoteData& row) {
 }
 
 void PlayerController::UseShield() {
-    CarScript->noteps->main.startColor =
-        ItemConstData::GetLeftColor(ItemConstData::GetColor16(ItemConstData::ShieldEffectColor));
+    const Color shieldColor = ItemConstData::GetLeftColor(ItemConstData::GetColor16(ItemConstData::ShieldEffectColor));
+    Log::Error("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", shieldColor.r, shieldColor.g, shieldColor.b, shieldColor.a);
+    CarScript->noteps->main.startColor = shieldColor;
     CarScript->noteps->Play();
     SpawnBurst(shieldps);
 
