@@ -23,6 +23,22 @@ TEST_F(SettingsBoards, EachSwitchFlipsAloneAndIsKept) {
     for (const auto& [row, isOn] : switches) EXPECT_FALSE(isOn()) << row;
 }
 
+TEST_F(SettingsBoards, TheCameraRowStepsRoundTheCamerasAndKeepsEach) {
+    const char* names[] = {"Default", "Camera 2", "Camera 3"};
+    Tap("Setting/UnSelect");
+    Run(fmt::format("expect texts {}", names[DataManager::PlayerCameraIndex()]));
+    for (int step = 0; step < 3; ++step) {
+        const int next = (DataManager::PlayerCameraIndex() + 1) % 3;
+        Tap("camera", 0.1);
+        EXPECT_EQ(DataManager::PlayerCameraIndex(), next);
+        Run(fmt::format("expect texts {}", names[next]));
+    }
+    Tap("camera", 0.1);
+    const int chosen = DataManager::PlayerCameraIndex();
+    Restart();
+    EXPECT_EQ(DataManager::PlayerCameraIndex(), chosen);
+}
+
 TEST_F(SettingsBoards, TheOffsetIsStoredOnLeavingAndTheLanguageIsKept) {
     const float before = DataManager::ChangeTime();
     Tap("Setting/UnSelect");

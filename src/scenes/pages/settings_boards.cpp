@@ -58,7 +58,7 @@ void BuildSettings(HomeScene& home) {
     const Node page = WithBoard(wnd, Kit::Appear(Kit::Box(wnd, "page")));
     Kit::Label(page, "title", At::TopBand(30, 110, 170), "settings", Texts::title);
     const Node list = wnd->ItemRoot =
-        Kit::ScrollView(page, "rows", At::Fill(0, Kit::pageHeaderHeight, 0, Theme::bottomBarHeight), 11 * rowPitch)
+        Kit::ScrollView(page, "rows", At::Fill(0, Kit::pageHeaderHeight, 0, Theme::bottomBarHeight), 12 * rowPitch)
             ->content;
 
     for (const RowLook& look : {RowLook{Row::Music, "music", "note"},
@@ -70,7 +70,8 @@ void BuildSettings(HomeScene& home) {
         const auto row = BuildRow(list, look);
         for (const bool on : {true, false}) row->showObjectList.push_back({.objects = {BuildSwitchLook(row, on)}});
     }
-    for (const RowLook& look : {RowLook{Row::AdjustmentMusic, "calibration", "clock"},
+    for (const RowLook& look : {RowLook{Row::SwitchCamera, "camera", "camera"},
+                                {Row::AdjustmentMusic, "calibration", "clock"},
                                 {Row::Languages, "language", "globe"},
                                 {Row::Rateus, "rate_us", "heart"},
                                 {Row::AboutUs, "about_us", "info"},

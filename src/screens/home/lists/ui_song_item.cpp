@@ -62,7 +62,8 @@ void UISongItem::OnInit() {
     const auto onTap = [this](Button& button, void (UISongItem::*handler)()) {
         button.onClick.Connect(this, [this, handler] {
             PlayClick();
-            if (mPlayData) (this->*handler)();
+            if (mPlayData) return (this->*handler)();
+            if (handler == &UISongItem::OnClickCostEnter) Log::Error("Cost Enter Select SongData Is Null");
         });
     };
     onTap(*mBtnTryPlay, &UISongItem::OnClickTryPlay);

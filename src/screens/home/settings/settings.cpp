@@ -144,7 +144,8 @@ void Settings::UpdateStates() {
 
     SetItemText(Row::Languages, LanguageManager::ValidateText(LanguageManager::GetNatvieLangName(Language())));
     const int camera = DataManager::PlayerCameraIndex();
-    SetItemText(Row::SwitchCamera, camera == 0 ? "Default" : fmt::format("camera{}", camera + 1));
+    const std::string cameraKey = camera == 0 ? "Default" : fmt::format("camera{}", camera + 1);
+    SetItemText(Row::SwitchCamera, LanguageManager::GetValidatedString(cameraKey));
 }
 
 Ref<UISettingItem> Settings::GetItem(SettingItemType type) const {
@@ -177,7 +178,7 @@ void Settings::OnClickItemAction(SettingItemType type) {
         case Row::AboutUs: return OpenBoard(WndName::aboutus);
         case Row::AdjustmentMusic: return OpenBoard(WndName::adjustMusic);
         case Row::Quality: return ShowQualityAdjust();
-        case Row::SwitchCamera: ++GameSetting::Instance()->CurrentCameraIndex; return SwitchCamera();
+        case Row::SwitchCamera: return ChooseNextCamera();
         case Row::Version:
             debugCounter_ = (debugCounter_ + 1) % tapsForDebugConsole;
             if (debugCounter_ == 0) onDebugConsoleAsked.Emit();
@@ -196,6 +197,13 @@ void Settings::SwitchCamera() {
     GameSetting::Instance()->CurrentCameraIndex %= cameraCount;
     Log::Info("保存相机index{}", DataManager::PlayerCameraIndex());
     UpdateStates();
+}
+
+// The row shows the stored camera, so its tap stores the next one: otherwise the tap would change nothing.
+void Settings::ChooseNextCamera() {
+    GameSetting::Instance()->CurrentCameraIndex = (DataManager::PlayerCameraIndex() + 1) % cameraCount;
+    DataManager::SetPlayerCameraIndex(GameSetting::Instance()->CurrentCameraIndex);
+    SwitchCamera();
 }
 
 void Settings::ShowQualityAdjust() {

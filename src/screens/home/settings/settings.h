@@ -62,6 +62,7 @@ private:
     void OnShow() override { UpdateStates(); }
     void Flip(bool (*read)(), void (*write)(bool));
     void ShowQualityAdjust();
+    void ChooseNextCamera();
 
     std::map<SettingItemType, Ref<UISettingItem>> SettingItems_;
     int debugCounter_ = 0;

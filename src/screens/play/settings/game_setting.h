@@ -24,7 +24,7 @@ public:
     Ref<GameSettingSensitivity> GameSensitivityPanel;
     Ref<Button> DefaultBtn, ConfirmBtn, BackBtn, AlphaReturnBtn;
 
-    /// The camera chosen here or on the settings board; only the camera page's confirm stores it.
+    /// The camera chosen here or on the settings board; the camera page stores it on its confirm, the board at once.
     int CurrentCameraIndex = 0;
 
     void OpenOnSpeedPage();
