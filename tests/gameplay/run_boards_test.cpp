@@ -1,10 +1,12 @@
 // The boards around a run: loading, the revive and the settlement.
 
+#include "content/localisation/language_manager.h"
 #include "data/constants/const.h"
 #include "data/constants/item_const_data.h"
 #include "data/state/data_manager.h"
 #include "data/table/loaded_texts.h"
 #include "engine/core/time.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/flow/game_level.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/road/item_code.h"
@@ -82,6 +84,18 @@ TEST(Revive, AnOfferThatRunsOutSettlesTheRunOnce) {
     GameOverWnd::Instance()->CallGameOverPanel();
     EXPECT_EQ(DataManager::PlayerAllPlaySongNumber(), 1);
     EXPECT_EQ(DataManager::Mileage(), 150);
+}
+
+TEST(Settlement, TheBestRowReadsFromTheRightInARightToLeftLanguage) {
+    PlayedGame game;
+    LanguageManager::UseLanguage("Arabic");
+    Crash(game);
+    game.WaitForBoard(WndName::gameOver, 6);
+
+    std::vector<std::string> leftToRight;
+    for (const auto& child : GameOverWnd::Instance()->BestScore->Object().Parent()->Children())
+        leftToRight.push_back(child->Name());
+    EXPECT_THAT(leftToRight, testing::ElementsAre("bestImage", "BestScore", "caption"));
 }
 
 TEST(Revive, TheInterstitialExperimentInterruptsOnceADay) {

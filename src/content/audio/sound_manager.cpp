@@ -25,10 +25,11 @@ float ClipLength(const Ref<AudioSource>& source) {
 }
 
 void ReportMissingSong(const std::string& path) {
-    const auto toast = ToastWnd::Instance();
-    if (!toast || Global<MusicContext>().IsEnteringGame()) return;
-    toast->ShowToast(LanguageManager::GetValidatedString("net_connection_failed"), toastSeconds);
     Log::Error("[SoundManager] Tips Not Find The Sound {}", path);
+    const auto toast = ToastWnd::Instance();
+    if (toast && !Global<MusicContext>().IsEnteringGame()) {
+        toast->ShowToast(LanguageManager::GetValidatedString("net_connection_failed"), toastSeconds);
+    }
 }
 
 }  // namespace

@@ -245,4 +245,9 @@ std::string GetValidatedString(std::string_view key) {
     return ValidateText(GetString(key));
 }
 
+std::string GetValidatedString(std::string_view key, std::string_view value, std::string_view separator) {
+    if (value.empty()) return GetValidatedString(key);
+    return ValidateText(fmt::format("{}{}{}", GetString(key), separator, Unicode::Isolate(value)));
+}
+
 }  // namespace hm::LanguageManager

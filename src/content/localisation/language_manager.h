@@ -95,6 +95,10 @@ std::string InsertString(std::string_view orginalString, std::string_view string
 std::string ValidateText(std::string_view text);
 /// The translation of a key, ready to be shown.
 std::string GetValidatedString(std::string_view key);
+/// The translation of a key and a value put after it, such as a number, ready to be shown. The value keeps its own
+/// order and ends the sentence, so that in a right-to-left language it stands on the left. An empty value leaves out
+/// the separator too.
+std::string GetValidatedString(std::string_view key, std::string_view value, std::string_view separator = " ");
 
 /// Gives the control its own font if that covers the language and the control's text, or else the default font (the
 /// built-in one unless given). Then validates the control's text.

@@ -136,11 +136,14 @@ void ResInfo::BeginLoadAssetBundle(const std::string& tag, BundleCallback onLoad
 
 void ResInfo::BeginLoadAssetAudio(const std::string& tag, AudioCallback onLoad) {
     std::function<AudioClipPtr(const WebRequest&)> make = MakeClip;
-    // Clips are kept for the whole run, and the installed songs are too large to hold all at once.
-    if (state == ResState::ResState_UseLocal && name.ends_with(".mp3")) {
-        make = [file = FileUtility::GetStreamingAssetsFilePath(RelativePath())](const WebRequest&) {
-            return AudioClip::StreamFile(file);
-        };
+    // Clips are kept for the whole run, and songs are too large to hold all at once, so a song's clip reads its file
+    // only while it plays, whether the file was installed or downloaded.
+    const bool builtIn = state == ResState::ResState_UseLocal, cached = state == ResState::ResState_UseDownloaded;
+    if ((builtIn || cached) && name.ends_with(".mp3")) {
+        const std::string path = RelativePath();
+        std::filesystem::path file = ResmgrNative::Instance().CachePath(path);
+        if (builtIn) file = FileUtility::GetStreamingAssetsFilePath(path);
+        make = [file = std::move(file)](const WebRequest&) { return AudioClip::StreamFile(file); };
     }
     BeginLoad(tag, "(Res)", MakingAsset("Audio", make, std::move(onLoad)));
 }

@@ -88,4 +88,8 @@ std::string ToVisualOrder(std::string_view text, Tags tags) {
     return visual.ToMarkup();
 }
 
+std::string Isolate(std::string_view part) {
+    return Encode({&firstStrongIsolate, 1}).append(part).append(Encode({&popDirectionalIsolate, 1}));
+}
+
 }  // namespace hm::Unicode

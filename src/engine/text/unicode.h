@@ -8,6 +8,8 @@ namespace hm::Unicode {
 
 inline constexpr char32_t leftToRightMark = U'\u200E';
 inline constexpr char32_t rightToLeftMark = U'\u200F';
+inline constexpr char32_t firstStrongIsolate = U'\u2068';
+inline constexpr char32_t popDirectionalIsolate = U'\u2069';
 
 /// Each ill-formed sequence becomes U+FFFD.
 std::u32string Decode(std::string_view utf8);
@@ -30,5 +32,8 @@ enum class Tags { Styles, Literal };
 /// their joined forms. The first strong character or direction mark sets the direction of all lines; the lines keep
 /// their order, and style tags stay around their words.
 std::string ToVisualOrder(std::string_view text, Tags tags = Tags::Styles);
+/// Marks a part of a text, such as a number put into a sentence, to keep its own direction and order, whatever
+/// surrounds it: "+5%" stays "+5%" at the end of a right-to-left sentence, that is at its left.
+std::string Isolate(std::string_view part);
 
 }  // namespace hm::Unicode

@@ -5,6 +5,7 @@
 #include "data/table/loaded_texts.h"
 #include "engine/host/device.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/graphics/text.h"
 #include "support/test_app.h"
 
@@ -76,6 +77,32 @@ TEST_F(Languages, TheUsedLanguageSetsTheDirectionOfMixedTexts) {
     EXPECT_THAT(GetValidatedString("Go!"), testing::HasSubstr("Go!"));
     UseLanguage("Arabic");
     EXPECT_THAT(GetValidatedString("Go!"), testing::HasSubstr("!Go"));
+}
+
+TEST_F(Languages, AValueEndsItsSentenceInEitherDirection) {
+    const auto visible = [](const std::string& text) {
+        std::u32string characters = Unicode::Decode(text);
+        std::erase_if(characters, Unicode::IsInvisible);
+        return Unicode::Encode(characters);
+    };
+    // "{}" stands for the key's text as it is drawn alone.
+    const struct {
+        const char *language, *value, *separator, *drawn;
+    } cases[] = {
+        {"English", "1.0.3", " ", "{} 1.0.3"},
+        {"Arabic", "1.0.3", " ", "1.0.3 {}"},
+        {"English", "+5%", "", "{}+5%"},
+        {"Arabic", "+5%", " ", "+5% {}"},
+        {"Arabic", "3956", ": ", "3956 :{}"},
+        {"Arabic", "x12", "  ", "x12  {}"},
+        {"Arabic", "", ": ", "{}"},
+    };
+    for (const auto& [language, value, separator, drawn] : cases) {
+        UseLanguage(language);
+        EXPECT_EQ(visible(GetValidatedString("play", value, separator)),
+                  fmt::format(fmt::runtime(drawn), visible(GetValidatedString("play"))))
+            << language << " " << value;
+    }
 }
 
 TEST_F(Languages, ALabelGivesUpItsFontOnlyWhileThatLacksGlyphs) {

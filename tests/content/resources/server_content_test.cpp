@@ -125,7 +125,13 @@ TEST_F(ServerContent, ASongKnownOnlyFromTheServerIsFetchedOnRequestAndKept) {
     EXPECT_EQ(eventTexts["song_load_success"]["song_name"], "Night Drive");
 
     StartUp();
-    EXPECT_NE(Audio("Songs/2001.mp3"), nullptr);
+    const auto kept = Audio("Songs/2001.mp3");
+    ASSERT_NE(kept, nullptr);
+
+    // Like an installed song's, the clips read the file while they play rather than hold the song.
+    ASSERT_FALSE(WriteFileAtomically(Cache() / songPath, Song().substr(417)));
+    EXPECT_THROW(clip->OpenReader(), AudioError);
+    EXPECT_THROW(kept->OpenReader(), AudioError);
 }
 
 TEST_F(ServerContent, ACutTransferResumesWithARangeRequest) {

@@ -26,6 +26,17 @@ std::optional<std::uint64_t> NumberAfter(std::string_view text, char mark) {
     return number;
 }
 
+/// The length that the response's header gives, or else the one that the platform reports.
+std::optional<std::uint64_t> DeclaredLength(const WebRequest& request, std::optional<std::uint64_t> reported) {
+    const std::string header = request.GetResponseHeader("Content-Length").value_or("");
+    if (header.empty()) return reported;
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(header.data(), header.data() + header.size(), length);
+    if (error == std::errc{} && end == header.data() + header.size()) return length;
+    GameLog::Warn("Down Task {0}", "Content-Length is no number: " + header);
+    return reported;
+}
+
 }  // namespace
 
 DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebRequest& request)
@@ -36,8 +47,10 @@ DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebReques
     request.SetRequestHeader("Range", fmt::format("bytes={}-", localFileSize_));
 }
 
-bool DownloadTaskHandler::ReceiveContentLengthHeader(std::optional<std::uint64_t> length) {
-    GameLog::Debug("(ResmgrNative)Total File Size  {0}  {1} {0}", length.value_or(0), localFileSize_);
+bool DownloadTaskHandler::ReceiveContentLengthHeader(std::optional<std::uint64_t> reported) {
+    const auto length = DeclaredLength(www_, reported);
+    GameLog::Debug("(ResmgrNative)Total File Size  {0}  {1} {2}", length.value_or(0), localFileSize_,
+                   reported.value_or(0));
     if (www_.ResponseCode() == partialContentStatus) {
         const std::string range = www_.GetResponseHeader("Content-Range").value_or("");
         if (NumberAfter(range, ' ') != localFileSize_) return Discard("The server sent another range: " + range);

@@ -37,8 +37,7 @@ std::string SkillAmountText(const CarData& car) {
 std::string SkillText(const CarData& car, std::string_view separator) {
     const std::string key = GlobalFunc::GetCarPropertyKey(car.SkillType);
     if (key.empty()) return "";
-    const std::string amount = SkillAmountText(car);
-    return fmt::format("{}{}{}", LanguageManager::GetValidatedString(key), amount.empty() ? "" : separator, amount);
+    return LanguageManager::GetValidatedString(key, SkillAmountText(car), separator);
 }
 
 }  // namespace hm

@@ -15,7 +15,7 @@ void AboutusWnd::Start() {
 }
 
 void AboutusWnd::RefreshVersion() {
-    Version->SetText(LanguageManager::GetValidatedString("version") + " " + Global<Device>().appVersion);
+    Version->SetText(LanguageManager::GetValidatedString("version", Global<Device>().appVersion));
 }
 
 }  // namespace hm

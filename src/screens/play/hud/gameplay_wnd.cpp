@@ -3,6 +3,7 @@
 #include "content/localisation/language_manager.h"
 #include "data/constants/item_const_data.h"
 #include "data/state/data_manager.h"
+#include "engine/format/number_text.h"
 #include "engine/host/device.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -116,8 +117,8 @@ void GameplayWnd::ShowSongLine() {
     const SongPtr song = levels->playSongData;
     const bool hasBest = song && levels->levelType == LevelType::Common;
     waitForInputSongName->SetText(song ? song->Name : "");
-    waitForInputBestScore->SetText(
-        hasBest ? fmt::format("{}: {}", LanguageManager::GetValidatedString("best"), song->ScoreNum()) : "");
+    waitForInputBestScore->SetText(hasBest ? LanguageManager::GetValidatedString("best", ToText(song->ScoreNum()), ": ")
+                                           : "");
 }
 
 void GameplayWnd::NeedHideAndShowGoActiveFunc(bool active) {

@@ -82,7 +82,7 @@ void GameplayWnd::ShowTips(TipsType type, int combo) {
     HideTipsChildren();
     TipChildren.at(static_cast<int>(type))->alpha = 1;
     if (type == TipsType::Perfect)
-        perfectText->SetText(fmt::format("{}  x{}", LanguageManager::GetValidatedString("perfect"), combo));
+        perfectText->SetText(LanguageManager::GetValidatedString("perfect", fmt::format("x{}", combo), "  "));
 }
 
 void GameplayWnd::HideTipsChildren() {

@@ -1,5 +1,6 @@
 #include "screens/play/result/game_over_wnd.h"
 
+#include "content/localisation/language_manager.h"
 #include "data/constants/item_const_data.h"
 #include "data/currency/diamonds_manager.h"
 #include "data/songs/song_data_manager.h"
@@ -117,6 +118,17 @@ void GameOverWnd::SettleScore(const SongLevelData& song) {
     bestImage->SetActive(isBest);
     if (isBest) song.SetScoreNum(player->score);
     BestScore->SetText(std::to_string(song.ScoreNum()));
+    OrderBestRow();
+}
+
+void GameOverWnd::OrderBestRow() const {
+    // The row reads caption, score, mark of a new best: from the right in a right-to-left language.
+    const Ref<SceneObject> row = BestScore->Object().Parent();
+    const bool rightToLeft = LanguageManager::rightToLeft();
+    const std::array reading = {row->Find("caption"), Ref<SceneObject>(&BestScore->Object()), bestImage};
+    for (int place = 0; place < std::ssize(reading); ++place) {
+        if (reading[place]) reading[place]->SetSiblingIndex(rightToLeft ? std::ssize(reading) - 1 - place : place);
+    }
 }
 
 void GameOverWnd::SettleCrowns(const SongLevelData& song, int crowns) {

@@ -75,6 +75,7 @@ private:
 
     void ShowNotes(const SongLevelData& song);
     void SettleScore(const SongLevelData& song);
+    void OrderBestRow() const;
     void SettleCrowns(const SongLevelData& song, int crowns);
     void SettleDiamonds(const SongLevelData& song);
     void ShowDifficulty(const SongLevelData& song);
