@@ -93,6 +93,7 @@ TEST_F(OwnMusic, TheListNeedsThePermissionAndFollowsTheSearch) {
     Search("gone");
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_FALSE(FindObject("geneRateBtn"));
+    game.Run("expect texts No songs found");
     game.Run("tap cancelSearchBtn");
     EXPECT_THAT(Shown(), ElementsAre("Ballad (live)", "Über"));
     EXPECT_FALSE(board->selectItem);

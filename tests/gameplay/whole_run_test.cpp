@@ -98,8 +98,6 @@ TEST_P(AnyRun, ReachesItsResultThoughPausedInEachFlight) {
 
     PlayerController& run = game.Run();
     ASSERT_EQ(run.sf->followSpeed, conditions.speed);
-    // Autoplay counts frames and ignores the offset, so under these conditions it is sometimes late.
-    run.ShieldNumber = 1000;
     const NoteGap gap;
     const float allowedGap = NoteGap::Allowed(conditions.framesPerSecond);
     game.Begin();

@@ -3,6 +3,7 @@
 #include "analysis/import/custom_song_loader.h"
 #include "analysis/import/ui_select_diy_item.h"
 #include "analysis/songs/diy_sound_data_manager.h"
+#include "content/localisation/localization_text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/boards/window_manager.h"
@@ -37,7 +38,7 @@ void DIYMusicSelectWnd::RebuildEntries() {
         item->Init(name, path, [this](UISelectDIYItem& clicked) { OnItemClick(clicked); });
         itemList.push_back(item);
     }
-    emptyHint->SetActive(itemList.empty());
+    ShowEmptyHint(itemList.empty());
     Pick(nullptr);
 }
 
@@ -49,7 +50,14 @@ void DIYMusicSelectWnd::OnInputFieldChanged(const std::string& text) {
         anyShown |= shown;
     }
     geneRateBtn->Object().SetActive(anyShown);
-    emptyHint->SetActive(!anyShown);
+    ShowEmptyHint(!anyShown);
+}
+
+void DIYMusicSelectWnd::ShowEmptyHint(bool shown) {
+    emptyHint->SetActive(shown);
+    // Where the search hides every song, the player has songs: only the search found none.
+    const auto text = emptyHint->GetInChildren<LocalizationText>();
+    if (shown && text) text->SetKey(itemList.empty() ? "diy_none" : "no_result");
 }
 
 void DIYMusicSelectWnd::OnClearInputBtnClick() {

@@ -19,7 +19,7 @@ public:
     Ref<Button> clearInput, cancelSearchBtn, closeBtn, geneRateBtn;
     Ref<SceneObject> entryTemplate;  ///< Carries a `UISelectDIYItem`.
     Ref<SceneObject> scrParent;      ///< Holds the entries.
-    Ref<SceneObject> emptyHint;      ///< Shows while no entry does.
+    Ref<SceneObject> emptyHint;      ///< Shows while no entry does, and says why.
 
     Ref<BasicController> control;
     Ref<UISelectDIYItem> selectItem;
@@ -42,6 +42,7 @@ private:
     void OnHide() override;
     void RebuildEntries();
     void Pick(const Ref<UISelectDIYItem>& item);
+    void ShowEmptyHint(bool shown);
 };
 
 }  // namespace hm

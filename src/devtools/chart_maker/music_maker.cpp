@@ -95,7 +95,7 @@ Task MusicMaker::RunBatch() {
     Log::Error("{}", startIndex);
 
     songDataStrList_.clear();
-    for (const fs::path& file : SourceFiles()) {
+    for (const fs::path& file : SourceFiles(musicSourceDicPath, false)) {
         const int songId = startIndex + static_cast<int>(songDataStrList_.size());
         const auto data = TempSongData::FromFileName(file.filename().string(), songId, supplierEnding);
         if (!data) continue;
@@ -108,13 +108,18 @@ Task MusicMaker::RunBatch() {
     Log::Error("哦了~~");
 }
 
-std::vector<fs::path> MusicMaker::SourceFiles() const {
+std::vector<fs::path> MusicMaker::SourceFiles(const fs::path& folder, bool withSubFolders) {
     std::vector<fs::path> files;
     std::error_code error;
-    for (fs::directory_iterator entry(musicSourceDicPath, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->path().extension() == ".mp3") files.push_back(entry->path());
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unknownKind;
+        if (withSubFolders && entry->is_directory(unknownKind)) {
+            std::ranges::move(SourceFiles(entry->path(), true), std::back_inserter(files));
+        } else if (entry->path().extension() == ".mp3") {
+            files.push_back(entry->path());
+        }
     }
-    if (error) Log::Error("{}: {}", musicSourceDicPath.string(), error.message());
+    if (error) Log::Error("{}: {}", folder.string(), error.message());
     std::ranges::sort(files);
     return files;
 }
@@ -164,8 +169,8 @@ void MusicMaker::SortSongDataStr(int startSortId) {
 const std::vector<std::string>& MusicMaker::AllTables() {
     if (!allTables_) {
         allTables_ = ReadNameList("Tables.json");
-        Log::Info("Preload Tables Files {}", allTables_->size());
-        Log::Info("Preload Local Files {}", ReadNameList("Local.json").size());
+        Log::Info("Preload Tables Files {}", fmt::join(*allTables_, ","));
+        Log::Info("Preload Local Files {}", fmt::join(ReadNameList("Local.json"), ","));
     }
     return *allTables_;
 }

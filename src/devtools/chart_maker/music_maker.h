@@ -23,8 +23,10 @@ public:
     std::filesystem::path tablePath, musicSourceDicPath, musicTargetDicPath, noteTargetDicPath;
     std::string supplierEnding;
 
-    /// Runs a batch, unless one is running.
+    /// Runs a batch, unless one is running. It takes the MP3 files directly in the source folder.
     void ProcessMusic();
+    /// The MP3 files in a folder, by name, and with `withSubFolders` those in the folders below it too.
+    static std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& folder, bool withSubFolders);
     /// How many songs of the catalogue have come from batches.
     static int GetZMusicNum();
     /// The built-in list of table names, read once; empty when there is none.
@@ -41,7 +43,6 @@ private:
     Task Prepare();
     void ReadSettings();
     Task RunBatch();
-    std::vector<std::filesystem::path> SourceFiles() const;
     Task CreateNotePoint(MadeSong song);
     bool CopyIntoProject(const MadeSong& song) const;
     void SortSongDataStr(int startSortId);

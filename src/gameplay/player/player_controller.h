@@ -111,6 +111,8 @@ public:
 
     /// The judge: applies all that has come due on the clock.
     void colliderByTime();
+    /// The moment of the song that the rows are judged by: the heard song moved by the player's timing offset.
+    float JudgedMilliseconds() const;
     /// A note's score grows with the combo.
     void AddScore(int add, bool note);
     void Combe();

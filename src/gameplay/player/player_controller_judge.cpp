@@ -26,6 +26,10 @@ bool PlayerController::HasReached(float songMilliseconds) const {
     return timer >= songMilliseconds / 1000 + changeTime + leadInSeconds;
 }
 
+float PlayerController::JudgedMilliseconds() const {
+    return (timer - leadInSeconds + changeTime) * 1000;
+}
+
 void PlayerController::colliderByTime() {
     ColliderName.clear();
     const auto spawner = SpawnNode::Instance();
@@ -56,7 +60,7 @@ void PlayerController::colliderByTime() {
     }
 
     const auto& rows = *spawner->currentNoteDataArray;
-    const float judged = (timer - leadInSeconds + changeTime) * 1000;
+    const float judged = JudgedMilliseconds();
     for (; loadedIndex + 1 < std::ssize(rows) && static_cast<float>(rows[loadedIndex + 1].StartTime) <= judged;
          ++loadedIndex) {
         JudgeRow(rows[loadedIndex + 1]);

@@ -117,7 +117,8 @@ void SpawnNode::Update() {
 bool SpawnNode::IsAutoDriveDue(int index) const {
     if (index < 0) return true;
     return currentNoteDataArray && index < std::ssize(*currentNoteDataArray) &&
-           (Timer() - leadInSeconds) * 1000 > static_cast<float>((*currentNoteDataArray)[index].StartTime);
+           PlayerController::Instance()->JudgedMilliseconds() >
+               static_cast<float>((*currentNoteDataArray)[index].StartTime);
 }
 
 void SpawnNode::spawnItem(const Rows& rows) {

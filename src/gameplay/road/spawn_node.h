@@ -46,7 +46,7 @@ public:
     /// Raised in each frame of an autoplayed run, after the due rows have been placed. The autoplay aid then moves on
     /// to its next row if `IsAutoDriveDue` says so.
     Signal<> onAutoDrive;
-    /// Whether the row that the autoplay aid steers to has passed, or it has none yet (below 0).
+    /// Whether the row that the autoplay aid steers to has been judged, or it has none yet (below 0).
     bool IsAutoDriveDue(int index) const;
 
     /// Places every row that has come due.

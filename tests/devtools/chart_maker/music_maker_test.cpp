@@ -5,6 +5,7 @@
 #include "support/audio_files.h"
 #include "support/click_track.h"
 #include "support/scripted_game.h"
+#include "support/temp_folder.h"
 
 namespace hm {
 namespace {
@@ -38,6 +39,18 @@ TEST(TempSongData, FillsItsRowByPositionAndDensity) {
               "7,,9,reward,songtime,0,1,0,300,2,1,7_scene,2001,5,0,120000,0,0,0,30,7_scene,1,3,0,151,0,");
     song.soldForDiamonds = true;
     EXPECT_THAT(song.Row(9), testing::HasSubstr("\t300\t1\t500\t"));
+}
+
+TEST(MusicMaker, TakesTheMp3FilesOfAFolderOrOfItsWholeTree) {
+    const TempFolder folder;
+    const fs::path root = folder.Path();
+    for (const char* file : {"b.mp3", "a.MP3", "c.txt", "sub/d.mp3", "sub/deeper/e.mp3", "sub/f.wav"}) {
+        ASSERT_FALSE(WriteFileAtomically(root / file, "x"));
+    }
+    EXPECT_THAT(MusicMaker::SourceFiles(root, false), ElementsAre(root / "b.mp3"));
+    EXPECT_THAT(MusicMaker::SourceFiles(root, true),
+                ElementsAre(root / "b.mp3", root / "sub/d.mp3", root / "sub/deeper/e.mp3"));
+    EXPECT_THAT(MusicMaker::SourceFiles(root / "missing", true), IsEmpty());
 }
 
 class ChartMaker : public testing::Test {
