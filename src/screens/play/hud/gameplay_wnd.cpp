@@ -64,6 +64,10 @@ void GameplayWnd::HideState(State state) {
     AdsManager::Instance()->HideBanner();
 }
 
+void GameplayWnd::SetGamePlayWaitInputActive(bool active) {
+    for (const auto& widget : waitForInputAnims) widget->Object().SetActive(active);
+}
+
 void GameplayWnd::EnterPlay() {
     ItemConstData::Run().isGameFirst = false;
     ReportPage(Event_DataPage::ingame);

@@ -1,9 +1,11 @@
 #include "screens/play/settings/game_setting.h"
 
 #include "content/audio/sound_effect_manager.h"
+#include "content/localisation/localization_text.h"
 #include "data/data_signals.h"
 #include "data/state/data_manager.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/cameras/switch_camera.h"
 #include "gameplay/player/player_controller.h"
 #include "screens/home/settings/settings.h"
@@ -18,6 +20,12 @@ void ApplyStoredCamera() {
 }
 
 }  // namespace
+
+const char* SensitivityName(float sensitivity) {
+    const auto& presets = Settings::GameSettingSentivity;
+    const auto preset = std::ranges::find(presets, sensitivity);
+    return preset == presets.end() ? "customize" : GameSetting::gameSpeedName.at(preset - presets.begin());
+}
 
 void GameSetting::Start() {
     trays.Connect(this, [this](int tray) {
@@ -67,6 +75,20 @@ void GameSetting::HideSettingSelectItem() {
 void GameSetting::CloseCurrenSettingPage() {
     ConfirmFunc();
     HideSettingSelectItem();
+}
+
+void GameSetting::CameraAdjustmentFunc() {
+    GameplayWnd::Instance()->SetGamePlayWaitInputActive(false);
+    GameSettingPanel->SetActive(true);
+    ShowPage(Page::SwitchCamera);
+}
+
+void GameSetting::RefreshGameSettingPanelData() {
+    GlobalFunc::SetLanguageKeyByGo(SensitivityName(Settings::GameSentivity()), GameSpeedText->Object());
+}
+
+void GameSetting::SetGameSpeedPanelActive(bool active) {
+    GameSpeedPanel->Object().SetActive(active);
 }
 
 void GameSetting::ApplySensitivity(float sensitivity) {
