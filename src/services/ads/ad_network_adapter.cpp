@@ -184,7 +184,7 @@ void AdNetworkAdapter::InitializeBannerAds() {
              inLoadingBanner_ = false;
              if (!ad) {
                  Log::Error("onExpressAdError: {}---1", error);
-                 return InitializeBannerAds();
+                 return ReloadBannerByCallBack();
              }
              Log::Info("OnExpressAdLoad: 广告加载成功，将对象赋值给mExpressBannerAd1");
              banner_ = std::move(ad);
@@ -218,8 +218,19 @@ void AdNetworkAdapter::OnBannerReport(AdReport report) {
     if (report == AdReport::Closed) Log::Error("express OnAdClose,type:1");
     if (report != AdReport::Error && report != AdReport::Disliked) return;
 
-    Log::Error("{}", report == AdReport::Error ? "express OnAdViewRenderError,type:1" : "express dislike OnSelected:");
+    if (report == AdReport::Disliked) {
+        Log::Error("express dislike OnSelected:");
+        inLoadingBanner_ = false;
+        return InitializeBannerAds();
+    }
+    Log::Error("express OnAdViewRenderError,type:1");
+    ReloadBannerByCallBack();
+}
+
+void AdNetworkAdapter::ReloadBannerByCallBack() {
     inLoadingBanner_ = false;
+    banner_ = nullptr;
+    Log::Error("hideBanner:ReLoadBannerByCallBack->重新Load");
     InitializeBannerAds();
 }
 
