@@ -17,6 +17,7 @@
 #include "screens/home/popups/pop_wnd.h"
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/pause/revive_wnd.h"
+#include "screens/play/result/cut_to_fit.h"
 #include "screens/play/result/settlement_rules.h"
 #include "services/ads/ad_request.h"
 #include "services/ads/ads_manager.h"
@@ -110,7 +111,7 @@ void GameOverWnd::SettleScore(const SongLevelData& song) {
     const auto player = PlayerController::Instance();
     player->CalcFreshFinalyScore();
     ThisScore->SetText(std::to_string(player->score));
-    LevelName->SetText(song.Name);
+    CutToFit(*LevelName, song.Name);
     Completion->SetText(fmt::format("{}%", CompletionPercent(player->timer, SecondsOf(song))));
 
     const bool isBest = song.ScoreNum() < player->score;
