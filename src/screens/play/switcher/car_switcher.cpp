@@ -131,6 +131,10 @@ void CarSwitcher::OpenSwitchCar() {
     SetCarNameAndButtonState(*TargetCar());
 }
 
+int CarSwitcher::OpenSwitchCarRecord() {
+    return PlainStore().GetInt("OpenSwitchCar");
+}
+
 void CarSwitcher::ReturnFunc() {
     const auto play = GameplayWnd::Instance();
     play->NeedHideAndShowGoActiveFunc(true);

@@ -48,6 +48,8 @@ public:
     float cellsDrop = 0;
 
     void OpenSwitchCar();
+    /// 1 once the player has opened the car switcher.
+    static int OpenSwitchCarRecord();
     void OpenSwitchColor();
     /// Closes the switcher, and brings the car in use back in its chosen colour.
     void ReturnFunc();
