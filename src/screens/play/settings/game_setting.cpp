@@ -37,6 +37,8 @@ void GameSetting::Start() {
     for (const auto& button : {BackBtn, AlphaReturnBtn}) button->onClick.Connect(this, &GameSetting::BackFunc);
     DataSignals::Instance().CameraIndexSet.Connect(
         this, [this](int index) { SwitchCameraPanel->SetSelectFrameActiveByIndex(index); });
+    CurrentCameraIndex = 0;
+    if (const auto settings = Settings::Instance()) settings->SwitchCamera();
 }
 
 void GameSetting::OpenOnSpeedPage() {
