@@ -1,4 +1,4 @@
-#include "screens/play/result/cut_to_fit.h"
+#include "screens/common/cut_to_fit.h"
 
 #include "engine/ui/graphics/text.h"
 #include "support/ui_fixture.h"

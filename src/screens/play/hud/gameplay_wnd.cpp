@@ -11,6 +11,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/player/shield.h"
+#include "screens/common/cut_to_fit.h"
 #include "screens/home/popups/pop_wnd.h"
 #include "screens/home/showroom/display_car_manager.h"
 #include "screens/play/switcher/car_switcher.h"
@@ -119,7 +120,7 @@ void GameplayWnd::ShowSongLine() {
     const auto levels = LevelManager::Instance();
     const SongPtr song = levels->playSongData;
     const bool hasBest = song && levels->levelType == LevelType::Common;
-    waitForInputSongName->SetText(song ? song->Name : "");
+    CutToFit(*waitForInputSongName, song ? song->Name : "");
     waitForInputBestScore->SetText(
         hasBest ? fmt::format("{}: {}", LanguageManager::GetValidatedString("best"), song->ScoreNum()) : "");
 }

@@ -1,4 +1,4 @@
-#include "screens/play/result/cut_to_fit.h"
+#include "screens/common/cut_to_fit.h"
 
 #include <vector>
 
