@@ -103,7 +103,10 @@ void AdNetworkAdapter::OnRewardedReport(AdReport report) {
             Report(Event_DataType::ads_show);
             AnalyticDataHelper::SetAddTotalAdvShow(1);
             return AnalyticHelper::FireEvent(Event_Type::adv_show);
-        case AdReport::Clicked: Log::Info("rewardVideoAd bar click"); return Report(Event_DataType::ads_click);
+        case AdReport::Clicked:
+            Log::Info("rewardVideoAd bar click");
+            Report(Event_DataType::ads_click);
+            return manager->RewardedVideoClickedEvent();
         case AdReport::Completed: return Log::Info("rewardVideoAd complete");
         case AdReport::RewardRefused: return Log::Info("verify:False");
         case AdReport::RewardVerified:
@@ -147,7 +150,10 @@ void AdNetworkAdapter::OnFullScreenReport(AdReport report) {
     switch (report) {
         case AdReport::Shown: return Log::Info("fullScreenVideoAd show");
         case AdReport::Skipped: return Log::Info("fullScreenVideoAd OnSkippedVideo");
-        case AdReport::Clicked: Report(Event_DataType::ads_click); return Log::Info("插屏 InterstitialAdClickedEvent");
+        case AdReport::Clicked:
+            Report(Event_DataType::ads_click);
+            AdsManager::Instance()->InterstitialAdClickedEvent();
+            return Log::Info("插屏 InterstitialAdClickedEvent");
         case AdReport::Completed:  // Only now does it count as shown.
             Log::Info("fullScreenVideoAd complete");
             Report(Event_DataType::ads_show);
