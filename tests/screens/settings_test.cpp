@@ -98,9 +98,13 @@ TEST_F(SettingsBoards, TheCameraPageCanBeOpenedAloneAndThePanelNamesTheStoredSen
     EXPECT_TRUE(panel->SwitchCameraPanel->Object().IsLive());
     EXPECT_FALSE(panel->GameSpeedPanel->Object().IsActive());
     for (const auto& widget : GameplayWnd::Instance()->waitForInputAnims) EXPECT_FALSE(widget->Object().IsActive());
+    Tap("SwitchCameraPanel/ConfirmBtn", 0.4);
+    for (const auto& widget : GameplayWnd::Instance()->waitForInputAnims) EXPECT_TRUE(widget->Object().IsActive());
+    Run("expect texts TAP TO PLAY");
 
     Settings::SetGameSentivity(0.5f);
     panel->RefreshGameSettingPanelData();
+    Tap("settingsButton", 0.4);
     Tap("sensitivity", 0.4);
     EXPECT_EQ(panel->GameSpeedText->VisibleText(), "High");
 }

@@ -77,6 +77,7 @@ void GameSetting::HideSettingSelectItem() {
 void GameSetting::CloseCurrenSettingPage() {
     ConfirmFunc();
     HideSettingSelectItem();
+    GameplayWnd::Instance()->SetGamePlayWaitInputActive(true);
 }
 
 void GameSetting::CameraAdjustmentFunc() {
