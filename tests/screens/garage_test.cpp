@@ -1,7 +1,12 @@
 #include "data/cars/car_data_manager.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/scrolling/carousel.h"
 #include "gameplay/player/player_controller.h"
 #include "screens/home/garage/car_shop_wnd.h"
+#include "screens/home/showroom/switch_car_color.h"
 #include "screens/play/hud/gameplay_wnd.h"
+#include "screens/play/switcher/car_switcher.h"
 #include "screens/screens_fixture.h"
 
 namespace hm {
@@ -110,6 +115,50 @@ TEST_F(Garage, TheSwitcherShowsThePriceOfTheCarThatItsButtonsUnlock) {
     Tap("actions/diamonds");
     WatchAdFrom("Insufficient_AdBtn");
     Run("expect car 3003");
+}
+
+TEST_F(Garage, TheSwitchersCellsAreSetBackWholeAndCentredAfterEverySlide) {
+    WaitAtTheStartLine();
+    const Ref<CarSwitcher> switcher = GameplayWnd::Instance()->switcher;
+    const auto expectCentredCellWhole = [](const Carousel& carousel) {
+        const Rect tray = RectTransform::Of(carousel.Object()).ScreenRect();
+        const auto cells = carousel.content->Children();
+        const auto centred = std::ranges::find_if(cells, [](const auto& cell) { return cell->LocalScale().x > 1; });
+        ASSERT_NE(centred, cells.end());
+        const Rect cell = RectTransform::Of(*centred).ScreenRect();
+        EXPECT_NEAR(cell.Centre().x, tray.Centre().x, 0.5f);
+        EXPECT_GE(cell.min.y, tray.min.y);
+        EXPECT_LE(cell.max.y, tray.max.y);
+    };
+    Tap("OpenSwitchCarBtn", 1.5);
+    Tap("cell_pipit", 1.5);
+    expectCentredCellWhole(*switcher->carCarousel);
+    EXPECT_EQ(RectTransform::Of(switcher->carCarousel->content).AnchoredPosition().y, -switcher->cellsDrop);
+
+    Tap("TabColorBtn", 1.5);
+    Tap("cell_1", 1.5);
+    expectCentredCellWhole(*switcher->ColorsCarousel);
+    EXPECT_EQ(RectTransform::Of(switcher->ColorsCarousel->content).AnchoredPosition().y, -switcher->cellsDrop);
+}
+
+TEST_F(Garage, ClosingTheColourViewAloneTakesBackAPreviewedColour) {
+    WaitAtTheStartLine();
+    const Ref<CarSwitcher> switcher = GameplayWnd::Instance()->switcher;
+    const ColorData& colors = ColorsOf(ember);
+    const std::string chosen = std::to_string(colors.ChosenId());
+    const int next = colors.IdAt((*colors.IndexOf(colors.ChosenId()) + 1) % colors.Count());
+    const auto paint = [] {
+        return PlayerController::Instance()->car->Get<SwitchCarColor>()->meshrenderer->materials.front()->name;
+    };
+    Tap("OpenSwitchCarBtn", 1.5);
+    Tap("TabColorBtn", 1.5);
+    Tap(fmt::format("cell_{}", next), 1.5);
+    ASSERT_NE(paint(), chosen);
+
+    switcher->ColorReturnFunc();
+    EXPECT_EQ(paint(), chosen);
+    EXPECT_FALSE(switcher->OpenColorHorView->IsActive());
+    EXPECT_FALSE(switcher->TopBar->IsActive());
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "screens/home/settings/settings.h"
 
+#include "engine/host/device.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/animation/gui_rect_anim.h"
 #include "gameplay/player/player_controller.h"
+#include "screens/play/hud/gameplay_wnd.h"
+#include "screens/play/settings/game_setting.h"
+#include "screens/play/settings/game_setting_pages.h"
 #include "screens/screens_fixture.h"
 
 namespace hm {
@@ -85,6 +91,38 @@ TEST_F(SettingsBoards, TheDefaultSteeringIsKeptByAnyPagesConfirmUnlessAnotherIsC
         EXPECT_EQ(Settings::GameSentivity(), sensitivity);
         EXPECT_EQ(PlayerController::Instance()->MoveRate, Settings::CalcGameSentivity(sensitivity));
     }
+}
+
+TEST_F(SettingsBoards, ASensitivityIsNamedByItsPresetAndSteersByThePlatform) {
+    for (const auto& [sensitivity, key] :
+         {std::pair{0.0f, "low"}, {0.3f, "medium"}, {0.5f, "high"}, {0.4f, "customize"}})
+        EXPECT_STREQ(SensitivityName(sensitivity), key) << sensitivity;
+
+    Device& device = Global<Device>();
+    const Platform platform = device.platform;
+    EXPECT_FLOAT_EQ(GameSettingCarSpeed::CalcGameSpeed(0.5f), 5);
+    device.platform = Platform::IPhone;
+    EXPECT_FLOAT_EQ(GameSettingCarSpeed::CalcGameSpeed(0.5f), 5 * 1.84f);
+    device.platform = platform;
+}
+
+TEST_F(SettingsBoards, TheCameraPageCanBeOpenedAloneAndThePanelNamesTheStoredSensitivity) {
+    WaitAtTheStartLine();
+    const Ref<GameSetting> panel = GameSetting::Instance();
+    panel->CameraAdjustmentFunc();
+    Run("wait 0.4");
+    EXPECT_TRUE(panel->SwitchCameraPanel->Object().IsLive());
+    EXPECT_FALSE(panel->GameSpeedPanel->Object().IsActive());
+    for (const auto& widget : GameplayWnd::Instance()->waitForInputAnims) EXPECT_FALSE(widget->Object().IsActive());
+    Tap("SwitchCameraPanel/ConfirmBtn", 0.4);
+    for (const auto& widget : GameplayWnd::Instance()->waitForInputAnims) EXPECT_TRUE(widget->Object().IsActive());
+    Run("expect texts TAP TO PLAY");
+
+    Settings::SetGameSentivity(0.5f);
+    panel->RefreshGameSettingPanelData();
+    Tap("settingsButton", 0.4);
+    Tap("sensitivity", 0.4);
+    EXPECT_EQ(panel->GameSpeedText->VisibleText(), "High");
 }
 
 }  // namespace

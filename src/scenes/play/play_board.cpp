@@ -85,6 +85,8 @@ void BuildWaitingState(GameplayWnd& wnd) {
     wnd.waitForInputSongName =
         Shadowed(Kit::Value(top, "waitForInputSongName", At::TopBand(40, 96, 170), "", Texts::title));
     wnd.waitForInputSongName->SetRichText(false);
+    wnd.waitForInputSongName->wrap = true;
+    wnd.waitForInputSongName->minFontSize = 36;
     wnd.waitForInputBestScore =
         Shadowed(Kit::Value(top, "waitForInputBestScore", At::TopBand(136, 56, 170), "", Texts::body.In(Theme::gold)));
 

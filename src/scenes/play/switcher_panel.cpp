@@ -14,6 +14,7 @@ namespace {
 
 constexpr float trayHeight = 300;
 constexpr float captionsHeight = 190;
+constexpr float cellsDrop = 60;  // Room above the cells for the centred one, which grows upward.
 
 template <class Cell>
 Ref<Carousel> BuildCarousel(Node view, float pictureInset) {
@@ -22,7 +23,7 @@ Ref<Carousel> BuildCarousel(Node view, float pictureInset) {
     tray->raycastTarget = true;
     tray->Object().Add<RectMask>();
     const auto carousel = tray->Object().Add<Carousel>();
-    carousel->content = Kit::Box(tray, "content", At::Top(60, {0, 0}));
+    carousel->content = Kit::Box(tray, "content", At::Top(cellsDrop, {0, 0}));
 
     const Node face = Kit::Hidden(Kit::Panel(tray, "cellTemplate", At::Centre({210, 210})));
     carousel->cellTemplate = face;
@@ -52,6 +53,7 @@ CarSwitcher::Actions BuildActions(Node view) {
 
 Ref<CarSwitcher> BuildCarSwitcher(Node board) {
     const auto switcher = Kit::Box(board, "CarSwitcher")->Add<CarSwitcher>();
+    switcher->cellsDrop = cellsDrop;
 
     switcher->TopBar = Kit::Hidden(Kit::Box(switcher, "cover"));
     switcher->TopBar->Add<Graphic>();

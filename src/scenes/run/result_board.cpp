@@ -31,7 +31,11 @@ void BuildCrowns(GameOverWnd& wnd, Node page) {
 }
 
 void BuildScore(GameOverWnd& wnd, Node page) {
-    wnd.LevelName = Kit::Value(page, "LevelName", At::TopBand(160, 90, 60), "", Texts::title);
+    wnd.LevelName = Kit::Value(page, "LevelName", At::TopBand(150, 104, 60), "", Texts::title);
+    // A player's own file may have a long name: it takes two lines before it grows too small to read.
+    wnd.LevelName->SetRichText(false);
+    wnd.LevelName->wrap = wnd.LevelName->truncate = true;
+    wnd.LevelName->minFontSize = 38;
     BuildCrowns(wnd, page);
     wnd.ThisScore = Kit::Value(page, "ThisScore", At::TopBand(465, 150, 60), "", Texts::display.Sized(132));
     wnd.ThisScore->shadowColor = Theme::ink;

@@ -103,7 +103,10 @@ void AdNetworkAdapter::OnRewardedReport(AdReport report) {
             Report(Event_DataType::ads_show);
             AnalyticDataHelper::SetAddTotalAdvShow(1);
             return AnalyticHelper::FireEvent(Event_Type::adv_show);
-        case AdReport::Clicked: Log::Info("rewardVideoAd bar click"); return Report(Event_DataType::ads_click);
+        case AdReport::Clicked:
+            Log::Info("rewardVideoAd bar click");
+            Report(Event_DataType::ads_click);
+            return manager->RewardedVideoClickedEvent();
         case AdReport::Completed: return Log::Info("rewardVideoAd complete");
         case AdReport::RewardRefused: return Log::Info("verify:False");
         case AdReport::RewardVerified:
@@ -147,7 +150,10 @@ void AdNetworkAdapter::OnFullScreenReport(AdReport report) {
     switch (report) {
         case AdReport::Shown: return Log::Info("fullScreenVideoAd show");
         case AdReport::Skipped: return Log::Info("fullScreenVideoAd OnSkippedVideo");
-        case AdReport::Clicked: Report(Event_DataType::ads_click); return Log::Info("插屏 InterstitialAdClickedEvent");
+        case AdReport::Clicked:
+            Report(Event_DataType::ads_click);
+            AdsManager::Instance()->InterstitialAdClickedEvent();
+            return Log::Info("插屏 InterstitialAdClickedEvent");
         case AdReport::Completed:  // Only now does it count as shown.
             Log::Info("fullScreenVideoAd complete");
             Report(Event_DataType::ads_show);
@@ -184,7 +190,7 @@ void AdNetworkAdapter::InitializeBannerAds() {
              inLoadingBanner_ = false;
              if (!ad) {
                  Log::Error("onExpressAdError: {}---1", error);
-                 return InitializeBannerAds();
+                 return ReloadBannerByCallBack();
              }
              Log::Info("OnExpressAdLoad: 广告加载成功，将对象赋值给mExpressBannerAd1");
              banner_ = std::move(ad);
@@ -218,8 +224,19 @@ void AdNetworkAdapter::OnBannerReport(AdReport report) {
     if (report == AdReport::Closed) Log::Error("express OnAdClose,type:1");
     if (report != AdReport::Error && report != AdReport::Disliked) return;
 
-    Log::Error("{}", report == AdReport::Error ? "express OnAdViewRenderError,type:1" : "express dislike OnSelected:");
+    if (report == AdReport::Disliked) {
+        Log::Error("express dislike OnSelected:");
+        inLoadingBanner_ = false;
+        return InitializeBannerAds();
+    }
+    Log::Error("express OnAdViewRenderError,type:1");
+    ReloadBannerByCallBack();
+}
+
+void AdNetworkAdapter::ReloadBannerByCallBack() {
     inLoadingBanner_ = false;
+    banner_ = nullptr;
+    Log::Error("hideBanner:ReLoadBannerByCallBack->重新Load");
     InitializeBannerAds();
 }
 

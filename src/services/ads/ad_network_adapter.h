@@ -43,6 +43,8 @@ private:
 
     void InitializeBannerAds();
     void OnBannerReport(AdReport report);
+    /// After an error: drops the banner and loads another at once.
+    void ReloadBannerByCallBack();
     void LoadSplashAd();
     void OnSplashReport(AdReport report);
 

@@ -26,6 +26,10 @@ void AdsManager::OnApplicationPause(bool paused) {
     lastInterruption_ = Time::Real();
 }
 
+void AdsManager::OnApplicationFocus(bool focused) {
+    Log::Info("[AdManager] OnApplicationFocus {}", focused);
+}
+
 Task AdsManager::Prepare(float delay, bool isFirstLoad) {
     while (!mainAdn->Inited()) co_await NextFrame{};
     if (delay > 0) co_await WaitSeconds{delay};
@@ -80,6 +84,14 @@ void AdsManager::RewardedVideoAdClosedEvent() {
 void AdsManager::RewardedVideoAdShowFailedEvent() {
     Log::Info("[AdManager] RewardedVideoAdShowFailedEvent");
     LoadRewardedAd();
+}
+
+void AdsManager::RewardedVideoClickedEvent() const {
+    Log::Info("[AdManager] RewardedVideoClickedEvent");
+}
+
+void AdsManager::InterstitialAdClickedEvent() const {
+    Log::Info("[AdManager] InterstitialAdClickedEvent");
 }
 
 void AdsManager::ShowInterstitialVideo(AdType type) {

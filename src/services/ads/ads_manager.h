@@ -42,9 +42,12 @@ public:
     void RewardedVideoAdClosedEvent();
     void RewardedVideoAdShowFailedEvent();
     void InterstitialAdClosedEvent();
+    void RewardedVideoClickedEvent() const;
+    void InterstitialAdClickedEvent() const;
 
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     Task Prepare(float delay, bool isFirstLoad);

@@ -14,6 +14,11 @@ constexpr int quietSecondsAfterOwnAd = 10;
 
 }  // namespace
 
+void OpenAdManager::Awake() {
+    BecomeInstance();
+    leftAt_ = DateTime::Now();
+}
+
 bool OpenAdManager::IsFirstInGame() {
     return PlainStore().GetInt(seenResultKey) == 0;
 }
@@ -53,16 +58,19 @@ void OpenAdManager::AppOpenAdsCallBack(const std::string& data) {
 }
 
 void OpenAdManager::OnApplicationPause(bool paused) {
+    Log::Info("[OpenAd] OnApplicationPause {}", paused);
+    Log::Info("[OpenAd] has focus {}", !paused);
     const DateTime now = DateTime::Now();
+    const double away = (now - leftAt_).TotalSeconds();
     if (paused) {
         leftAt_ = now;
         resumeCanShow_ = !pauseOnOther_;
         if (pauseOnOther_) intervalSeconds_ = quietSecondsAfterOwnAd;
-    } else if (resumeCanShow_ && (now - leftAt_).TotalSeconds() > intervalSeconds_) {
+    } else if (resumeCanShow_ && away > intervalSeconds_) {
         ShowAppOpenAds();
         intervalSeconds_ = 0;
     }
-    Log::Info("[OpenAd] paused {} resumeCanShow {} pauseOnOther {}", paused, resumeCanShow_, pauseOnOther_);
+    Log::Info("[OpenAd] away {} s, resumeCanShow {} pauseOnOther {}", away, resumeCanShow_, pauseOnOther_);
     pauseOnOther_ = false;
 }
 

@@ -24,7 +24,7 @@ public:
     void ShowOpenAd();
     static void ShowAppOpenAds();
 
-    void Awake() override { BecomeInstance(); }
+    void Awake() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -32,7 +32,7 @@ private:
     bool resumeCanShow_ = false;
     bool pauseOnOther_ = false;
     int intervalSeconds_ = 0;
-    DateTime leftAt_;
+    DateTime leftAt_;  ///< When the app last went to the background, or the component was made.
 };
 
 }  // namespace hm

@@ -12,6 +12,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/player/shield.h"
+#include "screens/common/cut_to_fit.h"
 #include "screens/home/popups/pop_wnd.h"
 #include "screens/home/showroom/display_car_manager.h"
 #include "screens/play/switcher/car_switcher.h"
@@ -65,6 +66,10 @@ void GameplayWnd::HideState(State state) {
     AdsManager::Instance()->HideBanner();
 }
 
+void GameplayWnd::SetGamePlayWaitInputActive(bool active) {
+    for (const auto& widget : waitForInputAnims) widget->Object().SetActive(active);
+}
+
 void GameplayWnd::EnterPlay() {
     ItemConstData::Run().isGameFirst = false;
     ReportPage(Event_DataPage::ingame);
@@ -116,7 +121,7 @@ void GameplayWnd::ShowSongLine() {
     const auto levels = LevelManager::Instance();
     const SongPtr song = levels->playSongData;
     const bool hasBest = song && levels->levelType == LevelType::Common;
-    waitForInputSongName->SetText(song ? song->Name : "");
+    CutToFit(*waitForInputSongName, song ? song->Name : "");
     waitForInputBestScore->SetText(hasBest ? LanguageManager::GetValidatedString("best", ToText(song->ScoreNum()), ": ")
                                            : "");
 }

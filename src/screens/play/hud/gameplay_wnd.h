@@ -75,6 +75,8 @@ public:
     void ShowState(State state);
     void HideState(State state);
     void NeedHideAndShowGoActiveFunc(bool active);
+    /// Activates or deactivates the objects of the widgets shown before the run, without sliding them.
+    void SetGamePlayWaitInputActive(bool active);
     void ResetGamePlayWndUI();
 
     /// Lights the next crown.

@@ -82,7 +82,9 @@ void ContinueWnd::ShowDigit(int digit, const Ref<Image>& image) {
 void ContinueWnd::ReturnToPlayBoard() {
     GameManager::Instance()->IsPlaying = true;
     WindowManager::Instance()->SwitchBoard(WndName::gameplay);
-    if (myTxtAnim) myTxtAnim->Hide();
+    if (!myTxtAnim) myTxtAnim = Object().GetInChildren<GuiRectAnim>(Inactive::Include);
+    if (!myTxtAnim) return Log::Error("The continue board has no caption animation myTxtAnim");
+    myTxtAnim->Hide();
 }
 
 }  // namespace hm

@@ -166,8 +166,9 @@ void ReviveWnd::Revive() {
 
     if (isFreeRevive) {
         ContinueWnd::Instance()->StartContinuePanel();
-        PlainStore().SetInt("FreeRevive", PlainStore().GetInt("FreeRevive") + 1);
-        return;
+        const int freeRevives = PlainStore().GetInt("FreeRevive") + 1;
+        PlainStore().SetInt("FreeRevive", freeRevives);
+        return Log::Info("FreeRevive {}", freeRevives);
     }
     ReportUnlock(false);
     RequestRewardAd("revive", reviveSituation, AdType::FreeRevive, this);

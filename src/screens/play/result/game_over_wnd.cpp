@@ -14,6 +14,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/player/player_controller.h"
+#include "screens/common/cut_to_fit.h"
 #include "screens/home/lists/ui_main_list.h"
 #include "screens/home/popups/pop_wnd.h"
 #include "screens/play/hud/gameplay_wnd.h"
@@ -111,7 +112,7 @@ void GameOverWnd::SettleScore(const SongLevelData& song) {
     const auto player = PlayerController::Instance();
     player->CalcFreshFinalyScore();
     ThisScore->SetText(std::to_string(player->score));
-    LevelName->SetText(song.Name);
+    CutToFit(*LevelName, song.Name);
     Completion->SetText(fmt::format("{}%", CompletionPercent(player->timer, SecondsOf(song))));
 
     const bool isBest = song.ScoreNum() < player->score;

@@ -1,9 +1,11 @@
 #include "screens/play/settings/game_setting.h"
 
 #include "content/audio/sound_effect_manager.h"
+#include "content/localisation/localization_text.h"
 #include "data/data_signals.h"
 #include "data/state/data_manager.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/cameras/switch_camera.h"
 #include "gameplay/player/player_controller.h"
 #include "screens/home/settings/settings.h"
@@ -19,6 +21,12 @@ void ApplyStoredCamera() {
 
 }  // namespace
 
+const char* SensitivityName(float sensitivity) {
+    const auto& presets = Settings::GameSettingSentivity;
+    const auto preset = std::ranges::find(presets, sensitivity);
+    return preset == presets.end() ? "customize" : GameSetting::gameSpeedName.at(preset - presets.begin());
+}
+
 void GameSetting::Start() {
     trays.Connect(this, [this](int tray) {
         SoundEffectManager::Instance()->PlaySoundEffect(SoundEffectType::click);
@@ -29,6 +37,8 @@ void GameSetting::Start() {
     for (const auto& button : {BackBtn, AlphaReturnBtn}) button->onClick.Connect(this, &GameSetting::BackFunc);
     DataSignals::Instance().CameraIndexSet.Connect(
         this, [this](int index) { SwitchCameraPanel->SetSelectFrameActiveByIndex(index); });
+    CurrentCameraIndex = 0;
+    if (const auto settings = Settings::Instance()) settings->SwitchCamera();
 }
 
 void GameSetting::OpenOnSpeedPage() {
@@ -67,6 +77,21 @@ void GameSetting::HideSettingSelectItem() {
 void GameSetting::CloseCurrenSettingPage() {
     ConfirmFunc();
     HideSettingSelectItem();
+    GameplayWnd::Instance()->SetGamePlayWaitInputActive(true);
+}
+
+void GameSetting::CameraAdjustmentFunc() {
+    GameplayWnd::Instance()->SetGamePlayWaitInputActive(false);
+    GameSettingPanel->SetActive(true);
+    ShowPage(Page::SwitchCamera);
+}
+
+void GameSetting::RefreshGameSettingPanelData() {
+    GlobalFunc::SetLanguageKeyByGo(SensitivityName(Settings::GameSentivity()), GameSpeedText->Object());
+}
+
+void GameSetting::SetGameSpeedPanelActive(bool active) {
+    GameSpeedPanel->Object().SetActive(active);
 }
 
 void GameSetting::ApplySensitivity(float sensitivity) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "framework/singletons/scene_instance.h"
@@ -10,6 +11,10 @@ namespace hm {
 class GameSettingCarSpeed;
 class GameSettingSensitivity;
 class GameSettingSwitchCamera;
+class Text;
+
+/// The language key of the name of a sensitivity: that of its preset, or "customize" for any other value.
+const char* SensitivityName(float sensitivity);
 
 /// The play board's settings panel, with its pages for speed, camera and sensitivity. Its own object stays active.
 class GameSetting final : public Component, public SceneInstance<GameSetting> {
@@ -23,6 +28,10 @@ public:
     Ref<GameSettingSwitchCamera> SwitchCameraPanel;
     Ref<GameSettingSensitivity> GameSensitivityPanel;
     Ref<Button> DefaultBtn, ConfirmBtn, BackBtn, AlphaReturnBtn;
+    Ref<Text> GameSpeedText;  ///< The name of the stored sensitivity.
+
+    /// The keys of the names of the sensitivity's presets, in their order.
+    static constexpr std::array<const char*, 3> gameSpeedName{"low", "medium", "high"};
 
     /// The camera chosen here or on the settings board; the camera page stores it on its confirm, the board at once.
     int CurrentCameraIndex = 0;
@@ -32,6 +41,10 @@ public:
     /// Also hides or brings back the widgets that the panel covers.
     void SetGameSettingPanelActive(bool active);
     void CloseCurrenSettingPage();
+    /// Puts away the widgets of the wait for the tap and opens the panel on the camera page.
+    void CameraAdjustmentFunc();
+    void RefreshGameSettingPanelData();
+    void SetGameSpeedPanelActive(bool active);
     /// Gives the player the steering factor of that sensitivity.
     static void ApplySensitivity(float sensitivity);
 

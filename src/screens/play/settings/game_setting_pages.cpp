@@ -3,6 +3,7 @@
 #include "data/cars/car_data_manager.h"
 #include "data/constants/item_const_data.h"
 #include "data/state/data_manager.h"
+#include "engine/host/device.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "screens/home/garage/car_rules.h"
@@ -38,6 +39,10 @@ void GameSettingCarSpeed::SetGameCarSpeedData() {
     const bool hasTopSpeed = car && car->SkillType == topSpeedSkill;
     LockImg->SetActive(!hasTopSpeed);
     presets.choices.back().button->interactable = hasTopSpeed;
+}
+
+float GameSettingCarSpeed::CalcGameSpeed(float sensitivity) {
+    return (sensitivity * 6 + 2) * (Global<Device>().platform == Platform::IPhone ? 1.84f : 1);
 }
 
 // What is marked is what the confirm button stores.

@@ -14,6 +14,8 @@ public:
     Ref<Button> ConfirmBtn;
 
     void SetGameCarSpeedData();
+    /// The steering factor of a sensitivity, on this device's platform.
+    static float CalcGameSpeed(float sensitivity);
 
     void Awake() override;
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "data/cars/car_data_manager.h"
 #include "data/constants/item_const_data.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/scrolling/carousel.h"
@@ -23,6 +24,8 @@ namespace hm {
 namespace {
 
 constexpr int carInUse = -1;
+constexpr float settleSeconds = 0.02f;
+constexpr float settleNudge = 5;  // Along the ring, which places its cells wherever its content stands.
 
 void ReportCar(Event_Type event, const CarData& car) {
     AnalyticHelper::FireEvent(event, {{"play_type", 1}, {"car_id", car.CarId}});
@@ -40,6 +43,8 @@ void CarSwitcher::Start() {
         RedrawCells(*carCarousel);
     });
     ReturnBtn->onClick.Connect(this, &CarSwitcher::ReturnFunc);
+    carCarousel->onSlidIn.Connect(this, &CarSwitcher::DelayDrag);
+    ColorsCarousel->onSlidIn.Connect(this, &CarSwitcher::DelayDrag);
 
     carActions.use->onClick.Connect(this, &CarSwitcher::UseCarFunc);
     carActions.diamonds->onClick.Connect(this, &CarSwitcher::DiamondFunc);
@@ -80,6 +85,28 @@ void CarSwitcher::SetUpCarousel(Carousel& carousel, int count, std::function<voi
     carousel.ShowList(2 * count);
 }
 
+void CarSwitcher::DelayDrag() {
+    StartCoroutine(SettleCells());
+}
+
+Task CarSwitcher::SettleCells() {
+    co_await WaitSeconds{settleSeconds};
+    OpenColorHorView->IsActive() ? ColorFunc() : testFunc();
+}
+
+void CarSwitcher::testFunc() const {
+    SetBackCells(*carCarousel, cellsDrop);
+}
+
+void CarSwitcher::ColorFunc() const {
+    SetBackCells(*ColorsCarousel, cellsDrop);
+}
+
+void CarSwitcher::SetBackCells(const Carousel& carousel, float drop) {
+    RectTransform& content = RectTransform::Of(carousel.content);
+    content.SetAnchoredPosition({content.AnchoredPosition().x - settleNudge, -drop});
+}
+
 void CarSwitcher::RedrawCells(const Carousel& carousel) {
     for (const auto& cell : carousel.content->GetAllInChildren<SwitcherCell>()) cell->Redraw();
 }
@@ -104,6 +131,10 @@ void CarSwitcher::OpenSwitchCar() {
     SetCarNameAndButtonState(*TargetCar());
 }
 
+int CarSwitcher::OpenSwitchCarRecord() {
+    return PlainStore().GetInt("OpenSwitchCar");
+}
+
 void CarSwitcher::ReturnFunc() {
     const auto play = GameplayWnd::Instance();
     play->NeedHideAndShowGoActiveFunc(true);
@@ -115,12 +146,28 @@ void CarSwitcher::ReturnFunc() {
     RefreshCarColor(PreviewedColors().ChosenId());
 }
 
+void CarSwitcher::ColorReturnFunc() {
+    GameplayWnd::Instance()->NeedHideAndShowGoActiveFunc(true);
+    for (const auto& part : {TopBar, TabContent, OpenColorHorView}) part->SetActive(false);
+    RestoreChosenColor();
+}
+
+// Repaints only when a colour other than the chosen one of the car in use is on show.
+void CarSwitcher::RestoreChosenColor() const {
+    const ColorData& colors =
+        CarShopWnd::Instance()->ColorDataDic.at(DisplayCarManager::Instance()->currentSelectCarId());
+    const int chosen = colors.ChosenId();
+    if (colors.Count() > 0 && colors.IdAt(ColorsCarousel->targetIndex % colors.Count()) != chosen)
+        RefreshCarColor(chosen);
+}
+
 void CarSwitcher::testSwitchCarFunc(int carid) {
     const auto player = PlayerController::Instance();
     if (!player) return;
 
     const auto showroom = DisplayCarManager::Instance();
     const CarPtr car = CarDataManager::Instance().GetItem(carid == carInUse ? showroom->currentSelectCarId() : carid);
+    if (player->car) Log::Info("{}", player->car->Name());  // The model that the preview takes away.
     if (!car || !player->ReplaceCar(*car))
         return Log::Error("怀疑是palyercontroller的问题:{}", player->Object().Name());
     GameplayWnd::Instance()->tempSelectCarid = car->CarId;

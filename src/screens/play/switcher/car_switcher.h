@@ -44,10 +44,22 @@ public:
     Ref<Text> ColorName;
     Actions colorActions;
 
+    /// How far below its carousel's top edge the parent of each carousel's cells rests.
+    float cellsDrop = 0;
+
     void OpenSwitchCar();
+    /// 1 once the player has opened the car switcher.
+    static int OpenSwitchCarRecord();
     void OpenSwitchColor();
     /// Closes the switcher, and brings the car in use back in its chosen colour.
     void ReturnFunc();
+    /// Closes the colour view alone, and brings back the chosen colour of the car in use.
+    void ColorReturnFunc();
+
+    /// A carousel has slid to its target: a moment later, the open view's cells are set back in their place.
+    void DelayDrag();
+    void testFunc() const;
+    void ColorFunc() const;
 
     void testSwitchCarFunc(int carid);
     void RefreshCarColor(int colorid) const;
@@ -60,8 +72,11 @@ private:
     static void SetUpCarousel(Carousel& carousel, int count, std::function<void(int index)> onTap,
                               std::function<void(int index)> onCentre);
     static void RedrawCells(const Carousel& carousel);
+    Task SettleCells();
+    static void SetBackCells(const Carousel& carousel, float drop);
     static void ShowAction(const Actions& actions, const Ref<SceneObject>& shown, const std::string& label = {});
 
+    void RestoreChosenColor() const;
     CarPtr TargetCar() const;
     void CentreCar(int index);
     void RefreshTab(const CarData& car);

@@ -29,4 +29,9 @@ void UIColorInGameWait::RefreshSelf(int index) {
     Show(i, colors.Color[i], !colors.IsUnlocked(i), colors.IdAt(i) == colors.ChosenId());
 }
 
+void UIColorInGameWait::RefreshSelectFrame() {
+    const ColorData& colors = PreviewedColors();
+    SelectFrameGo->SetActive(colors.IdAt(tempIndex()) == colors.ChosenId());
+}
+
 }  // namespace hm

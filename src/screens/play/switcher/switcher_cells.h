@@ -11,6 +11,7 @@ class SwitcherCell : public Component {
 public:
     Ref<Image> picture;
     Ref<SceneObject> LockGo, SelectFrameGo;
+    int tempIndex() const { return tempIndex_; }
 
     /// Shows the item at that index, modulo the number of items.
     virtual void RefreshSelf(int index) = 0;
@@ -33,6 +34,8 @@ public:
 class UIColorInGameWait final : public SwitcherCell {
 public:
     void RefreshSelf(int index) override;
+    /// Frames the colour if it is the chosen one, and changes nothing else.
+    void RefreshSelectFrame();
 };
 
 }  // namespace hm
