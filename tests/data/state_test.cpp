@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "data/constants/item_const_data.h"
@@ -79,6 +81,40 @@ TEST_F(SavedState, WhatCannotBeReadGivesItsDefault) {
     }
     PlainStore().SetInt("PlayerCameraIndex", 3);
     EXPECT_EQ(DataManager::PlayerCameraIndex(), 0);
+}
+
+TEST_F(SavedState, EachSettingKeepsItsKeyInItsStore) {
+    using namespace DataManager;
+    SetDate({2026, 2, 3});  // The 34th day of the year.
+    EXPECT_FLOAT_EQ(ChangeTime(), 0.03f);
+    EXPECT_EQ(PlayerRevenue(), "0");
+    EXPECT_FALSE(isPad());
+
+    struct Case {
+        const char* key;
+        bool isProtected;
+        std::function<void()> write;
+    };
+    const std::vector<Case> cases{
+        {"Is_First_Play_Inst", false, [] { SetIsFirstPlayInst(1); }},
+        {"PlyaerAllPlaySongNumber", false, [] { SetPlayerAllPlaySongNumber(2); }},
+        {"GameChangeTime", false, [] { SetChangeTime(0.1f); }},
+        {"FirstLoginGameTime", false, [] { SetLastLoginGameTime(DateTime(2026, 2, 3)); }},
+        {"DailyAdShowedTime", false, [] { SetDailyAdShowedTime(DateTime(2026, 2, 3)); }},
+        {"RevivePopAdiAndTimes", false, [] { SetRevivePopAdiAndTimes(DayCounter().Counted()); }},
+        {"PopRecommendCarAndTimes_34", false, [] { SetPopRecommendCarAndTimes(DayCounter().Counted()); }},
+        {"RecommendCarPlaySongNumber_34", false, [] { SetRecommendCarPlaySongNumber(1); }},
+        {"PlayerRevenue34", false, [] { SetPlayerRevenue("0.01"); }},
+        {"Mileage", false, [] { SetMileage(1.5f); }},
+        {"IsPad", false, [] { SetIsPad(true); }},
+        {"QuailtyAdjust_on", true, [] { SetQuailtyAdjust(true); }},
+        {"EffectSwitch_on", true, [] { SetEffectSwitch(true); }},
+    };
+    for (const Case& c : cases) {
+        c.write();
+        EXPECT_TRUE((c.isProtected ? ProtectedStore() : PlainStore()).HasKey(c.key)) << c.key;
+        EXPECT_FALSE((c.isProtected ? PlainStore() : ProtectedStore()).HasKey(c.key)) << c.key;
+    }
 }
 
 TEST_F(SavedState, TheRenderScaleFollowsMemoryAndQuality) {
