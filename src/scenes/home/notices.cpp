@@ -41,7 +41,8 @@ void BuildWaitingPanel(HomeScene& home) {
 }
 
 void BuildToast(HomeScene& home) {
-    const Node toast = Kit::Rounded(home.notices, "ToastWnd", At::Bottom(330, {940, 130}), Theme::text, 48);
+    // Above the banner, the bottom bar and the captions over the boards' bottom buttons.
+    const Node toast = Kit::Rounded(home.notices, "ToastWnd", At::Bottom(420, {940, 130}), Theme::text, 48);
     const auto wnd = toast->Add<ToastWnd>();
     wnd->toastBg = toast->Add<CanvasGroup>();
     wnd->toastBg->alpha = 0;
