@@ -1,12 +1,30 @@
 #include "screens/home/settings/settings.h"
 
 #include "gameplay/player/player_controller.h"
+#include "screens/home/settings/adjust_music_com.h"
 #include "screens/screens_fixture.h"
 
 namespace hm {
 namespace {
 
 using SettingsBoards = Screens;
+
+TEST(Calibration, TheOffsetIsCutToHundredthsAfterANudgeAndAlwaysSigned) {
+    const std::pair<float, const char*> cases[] = {
+        {0.03f, "+0.03s"},
+        {0.0299f, "+0.03s"},
+        {0.036f, "+0.03s"},
+        {-0.0299f, "-0.03s"},
+        {0, "+0.00s"},
+        {-0.0f, "+0.00s"},
+        {1, "+1.00s"},
+        {-0.5f, "-0.50s"},
+        {0.03f + 0.01f, "+0.04s"},
+        {-0.01f, "-0.01s"},
+        {1.29f - 1.3f, "-0.01s"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(OffsetText(CutToHundredths(seconds)), text) << seconds;
+}
 
 TEST_F(SettingsBoards, EachSwitchFlipsAloneAndIsKept) {
     const std::pair<const char*, bool (*)()> switches[] = {{"music", Settings::Music},
