@@ -61,6 +61,19 @@ TEST_F(Popups, TheSecondResultOfALaunchGivesAColourAndItsCarOnce) {
     EXPECT_TRUE(CanTap("homeButton"));
 }
 
+TEST_F(Popups, TheFreeColourIsTheFirstListedOneStillLockedAndNoneWhenAllAreOwned) {
+    const ColorData& colors = ColorsOf(freeColourCar);
+    colors.Unlock(3);
+    PopWnd::Instance()->SetUnlockFreeColorActive(freeColourCar, true);
+    EXPECT_TRUE(colors.IsUnlocked(2));
+    Play("wait 0.3\ntap UnlockFreeColorReceiveBtn\nwait-board gameplay\nexpect car 3004");
+    EXPECT_EQ(colors.ChosenId(), 3);
+
+    PopWnd::Instance()->SetUnlockFreeColorActive(freeColourCar, true);
+    Play("wait 0.3");
+    EXPECT_FALSE(CanTap("UnlockFreeColorReceiveBtn"));
+}
+
 TEST_F(Popups, MileagePaysASongThenDiamondsThenACar) {
     PlainStore().SetInt("FreeColor", 1);
     PlayBriefly();

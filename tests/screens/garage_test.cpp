@@ -3,11 +3,13 @@
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/scrolling/carousel.h"
 #include "gameplay/player/player_controller.h"
+#include "screens/home/garage/car_rules.h"
 #include "screens/home/garage/car_shop_wnd.h"
 #include "screens/home/showroom/switch_car_color.h"
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/switcher/car_switcher.h"
 #include "screens/screens_fixture.h"
+#include "support/test_app.h"
 
 namespace hm {
 namespace {
@@ -23,6 +25,49 @@ bool Owns(int carId) {
 
 const ColorData& ColorsOf(int carId) {
     return CarShopWnd::Instance()->ColorDataDic.at(carId);
+}
+
+TEST(CarRules, AnAdvertisementCarCountsEachViewAndUnlocksAtTheLast) {
+    TestApp app;
+    const CarData car{.CarId = 9001, .CarLockType = 2, .CarLockNum = 3};
+    for (const char* before : {"(0/3)", "(1/3)", "(2/3)"}) {
+        EXPECT_EQ(CarAdButtonText(car), before);
+        EXPECT_EQ(AdvanceCarUnlock(car), std::string_view(before) == "(2/3)");
+    }
+    EXPECT_EQ(car.IsUnLock(), 1);
+
+    const CarData mileageCar{.CarId = 9002, .CarLockType = 5};
+    EXPECT_FALSE(AdvanceCarUnlock(mileageCar));
+    EXPECT_EQ(mileageCar.IsUnLock(), 0);
+}
+
+TEST(CarRules, ASkillShowsItsSizeAsANumberOrAPercentage) {
+    const std::tuple<int, float, const char*> cases[] = {
+        {1, 1, "+1"},      {1, 1.5f, "+1.5"},  {2, 0.2f, "+20%"}, {2, 0.1f, "+10%"},
+        {3, 0.05f, "+5%"}, {3, 0.15f, "+15%"}, {4, 1, ""},        {0, 0, ""},
+    };
+    for (const auto& [type, size, text] : cases)
+        EXPECT_EQ(SkillAmountText({.SkillType = type, .SkillNum = size}), text) << type << " " << size;
+}
+
+TEST(ColourRules, WithoutAChoiceTheLastFreeColourIsWornAndAnUnlockedOneIsChosen) {
+    TestApp app;
+    const ColorData noneFree =
+        ColorData::Of({.CarId = 9001, .Color = "1,2", .ColorLockType = "1,2", .ColorLockNum = "5,2"});
+    EXPECT_EQ(noneFree.ChosenId(), 0);
+
+    const ColorData twoFree =
+        ColorData::Of({.CarId = 9002, .Color = "1,2,3,4", .ColorLockType = "0,1,2,0", .ColorLockNum = "0,5,3,0"});
+    EXPECT_EQ(twoFree.ChosenId(), 4);
+    EXPECT_TRUE(twoFree.IsUnlocked(0) && twoFree.IsUnlocked(3));
+
+    for (const int watched : {0, 1, 2}) {
+        EXPECT_EQ(twoFree.WatchedAds(2), watched);
+        EXPECT_EQ(twoFree.AdvanceUnlock(2), watched == 2);
+    }
+    EXPECT_TRUE(twoFree.IsUnlocked(2));
+    EXPECT_EQ(twoFree.ChosenId(), 3);
+    EXPECT_FALSE(twoFree.IsUnlocked(1));
 }
 
 TEST_F(Garage, ACarIsBoughtForItsExactPriceAndBringsItsSkillToTheNextRun) {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/text.h"
 #include "framework/animation/gui_rect_anim.h"
 #include "gameplay/player/player_controller.h"
+#include "screens/home/settings/adjust_music_com.h"
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/settings/game_setting.h"
 #include "screens/play/settings/game_setting_pages.h"
@@ -13,6 +14,23 @@ namespace hm {
 namespace {
 
 using SettingsBoards = Screens;
+
+TEST(Calibration, TheOffsetIsCutToHundredthsAfterANudgeAndAlwaysSigned) {
+    const std::pair<float, const char*> cases[] = {
+        {0.03f, "+0.03s"},
+        {0.0299f, "+0.03s"},
+        {0.036f, "+0.03s"},
+        {-0.0299f, "-0.03s"},
+        {0, "+0.00s"},
+        {-0.0f, "+0.00s"},
+        {1, "+1.00s"},
+        {-0.5f, "-0.50s"},
+        {0.03f + 0.01f, "+0.04s"},
+        {-0.01f, "-0.01s"},
+        {1.29f - 1.3f, "-0.01s"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(OffsetText(CutToHundredths(seconds)), text) << seconds;
+}
 
 TEST_F(SettingsBoards, EachSwitchFlipsAloneAndIsKept) {
     const std::pair<const char*, bool (*)()> switches[] = {{"music", Settings::Music},
