@@ -81,6 +81,10 @@ TEST_F(BadStorage, AFullDiskIsAnnouncedAndSavingCatchesUp) {
         DiamondsManager::Instance()->SetDiamonds(76);
         WaitUntilTold("storage_cannot_save");
         Play();
+        // The failed saves have left the stored game as it was.
+        game->player.Restart();
+        TapTheWayHome(game->player);
+        EXPECT_EQ(Diamonds(), savedDiamonds);
         DiamondsManager::Instance()->SetDiamonds(77);
         game->player.Step();
     }

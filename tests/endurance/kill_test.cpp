@@ -29,14 +29,20 @@ struct Ledger {
     bool operator==(const Ledger&) const = default;
 
     int diamonds = 0;
+    int crowns = 0;
+    float mileage = 0;
     int worthOfGarage = 0;
     int songsPlayed = 0;
     int bestScores = 0;
+    int songCrowns = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Ledger& ledger) {
-    return out << fmt::format("{} diamonds, a garage worth {}, {} songs played, scores of {}", ledger.diamonds,
-                              ledger.worthOfGarage, ledger.songsPlayed, ledger.bestScores);
+    return out << fmt::format(
+               "{} diamonds, {} crowns, {} miles, a garage worth {}, {} songs played, scores of {} and "
+               "crowns of {}",
+               ledger.diamonds, ledger.crowns, ledger.mileage, ledger.worthOfGarage, ledger.songsPlayed,
+               ledger.bestScores, ledger.songCrowns);
 }
 
 /// Calls for each car and each colour that costs diamonds.
@@ -55,11 +61,16 @@ void ForEachPriced(const std::function<void(const CarPtr&)>& onCar,
 
 Ledger ReadLedger() {
     Ledger ledger{.diamonds = DiamondsManager::Instance()->Diamonds(),
+                  .crowns = DiamondsManager::Instance()->Trophy(),
+                  .mileage = DataManager::Mileage(),
                   .songsPlayed = DataManager::PlayerAllPlaySongNumber()};
     ForEachPriced(
         [&](const CarPtr& car) { ledger.worthOfGarage += car->IsUnLock() * car->CarLockNum; },
         [&](const ColorData& colors, int i) { ledger.worthOfGarage += colors.IsUnlocked(i) * colors.PriceOf(i); });
-    for (const SongPtr& song : PlayedGame::Songs()) ledger.bestScores += song->ScoreNum();
+    for (const SongPtr& song : PlayedGame::Songs()) {
+        ledger.bestScores += song->ScoreNum();
+        ledger.songCrowns += song->CrownNum();
+    }
     return ledger;
 }
 
