@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/events/ui_queries.h"
+#include "engine/ui/graphics/text.h"
 
 namespace hm {
 namespace {
@@ -66,6 +67,23 @@ nlohmann::json Tappable() {
     return objects;
 }
 
+/// The visible labels that spill out of their rectangle, or that had to shrink below three quarters of their size.
+nlohmann::json Cramped() {
+    constexpr float leastShare = 0.75f;
+    auto labels = nlohmann::json::array();
+    for (const Ref<Text>& label : UiQueries::VisibleLabels()) {
+        const TextLayout& layout = label->Layout();
+        const Vec2 room = label->Box().LocalRect().Size() + 1.0f;
+        const bool spills = layout.size.x > room.x || layout.size.y > room.y;
+        if (!spills && layout.fontSize >= leastShare * label->FontSize()) continue;
+        labels.push_back({{"text", label->VisibleText()},
+                          {"size", layout.fontSize},
+                          {"font", label->FontSize()},
+                          {"spills", spills}});
+    }
+    return labels;
+}
+
 }  // namespace
 
 void AddEngineLines(Driver& driver, Player& player) {
@@ -76,6 +94,7 @@ void AddEngineLines(Driver& driver, Player& player) {
     });
     driver.AddField("texts", UiQueries::VisibleTexts);
     driver.AddField("tappable", Tappable);
+    driver.AddField("cramped", Cramped);
 }
 
 }  // namespace hm

@@ -58,8 +58,7 @@ void BuildDailyBonus(HomeScene& home) {
             {Node(Kit::Icon(tile, "rewardTag", At::BottomRight({6, 6}, {56, 56}), "check", Theme::mint)),
              Node(Kit::Outline(tile, "activeRewardTag", At::Fill(), Theme::gold, 28))});
     }
-    const auto claim = Kit::Pill(card, "AdClaim", At::Bottom(56, wideButton), ButtonLook::Reward, "", "video");
-    Kit::TextOf(claim)->SetText("GET X1");
+    const auto claim = Kit::Pill(card, "AdClaim", At::Bottom(56, wideButton), ButtonLook::Reward, "get", "video");
     claim->onClick.Connect(wnd.Get(), &DailyBonusWnd::OnClickAdClaim);
 }
 
