@@ -42,8 +42,9 @@ inline constexpr std::array<const char*, 17> languageNames = {"Arabic",
                                                               "Turkish",
                                                               "Hindi"};
 inline constexpr std::array<const char*, languageNames.size()> languageNativeNames = {
-    "العربية", "简体中文",  "繁體中文", "English", "Français", "Deutsch",    "Bahasa Indonesia", "Italiano", "日本語",
-    "한국어",  "Português", "Русский",  "Español", "ภาษาไทย",  "Tiếng Việt", "Türkçe",           "हिंदी"};
+    "العربية",          "简体中文", "繁體中文",       "English", "Français",  "Deutsch",
+    "Bahasa Indonesia", "Italiano", "日本語",         "한국어",  "Português", "Русский",
+    "Español",          "ภาษาไทย",  "Tiếng Việt Nam", "Türk",    "हिंदी"};
 
 std::vector<std::string> SupportLanguages();
 /// -1 for a name that is not listed.
