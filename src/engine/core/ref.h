@@ -108,12 +108,6 @@ public:
         return Get();
     }
 
-    /// The same target as a `U`; empty when it is not one.
-    template <class U>
-    Ref<U> As() const {
-        return *this ? Ref<U>(anchor_->target, dynamic_cast<U*>(Get())) : Ref<U>();
-    }
-
     /// Empty references are all equal, so key maps by `SceneObject::Id` rather than by reference.
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
