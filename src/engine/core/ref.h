@@ -100,7 +100,9 @@ public:
 
     /// The target, or null.
     T* Get() const {
-        return *this ? reinterpret_cast<T*>(reinterpret_cast<char*>(anchor_->target) + offset_) : nullptr;
+        // Spelled out, so that the analyser sees `anchor_` tested before it is read.
+        return anchor_ && anchor_->target ? reinterpret_cast<T*>(reinterpret_cast<char*>(anchor_->target) + offset_)
+                                          : nullptr;
     }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
