@@ -55,7 +55,6 @@ bool Voice::Render(std::span<float> output, std::int64_t mixerFrame, bool mixerP
         const glm::vec2 value = Interpolate() * gain_;
         output[2 * frame] += value.x;
         output[2 * frame + 1] += value.y;
-        // NOLINTNEXTLINE(cert-flp30-c): the loop counts the whole frames that the phase has passed.
         for (fraction_ += step; fraction_ >= 1; fraction_ -= 1) {
             ShiftWindow();
             ++clipFrame_;

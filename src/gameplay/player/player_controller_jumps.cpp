@@ -40,7 +40,6 @@ Task PlayerController::jumpIEn() {
 
     ShowBoost(true);
     SmallJumpAnimation(CarScript->carAnimator, duration);  // In fever too.
-    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the loop follows the clock, one frame a step.
     for (float flown = timer - takeOff; flown < duration; flown = timer - takeOff) {
         Object().SetPosition(MathParabola::Parabola(from, to, jumpHeight, flown / duration));
         Object().SetRotation(Slerp(heading, FromEuler(alongTheRoad), 2 * flown / duration - 1));
