@@ -71,7 +71,8 @@ std::string Storable(std::string_view text) {
 /// Column 28 of row 3 is "AB3".
 std::string CellName(int column, int row) {
     std::string letters;
-    for (; column > 0; column = (column - 1) / 26) letters.insert(letters.begin(), 'A' + (column - 1) % 26);
+    for (; column > 0; column = (column - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
     return letters + std::to_string(row);
 }
 

@@ -30,7 +30,8 @@ bool Mixer::Add(std::shared_ptr<Voice> voice) {
 
 void Mixer::Mix(std::span<float> output, double now) {
     // The device asks for a buffer when it begins to play the one before.
-    const double observed = static_cast<double>(mixedFrames_ - std::ssize(output) / 2) / mixerFrequency - now;
+    const std::int64_t frames = std::ssize(output) / 2;
+    const double observed = static_cast<double>(mixedFrames_ - frames) / mixerFrequency - now;
     clockOffset_ = mixedFrames_ == 0 ? observed : RefineClockOffset(clockOffset_, observed);
 
     Render(output);

@@ -15,7 +15,6 @@ public:
     /// The point aimed at, from the target and in the axes of the world.
     Vec3 lookAtOffset{0};
 
-    int Priority() const { return priority_; }
     void SetPriority(int priority);
 
     /// Where the camera looks, in the world.

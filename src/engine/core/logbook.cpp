@@ -6,7 +6,6 @@ namespace hm {
 namespace {
 
 constexpr std::uintmax_t fileLimitBytes = 1 << 20;
-constexpr std::size_t exceptionsKept = 20;
 
 char LevelLetter(LogLevel level) {
     return "IWEX"[static_cast<int>(level)];
@@ -26,7 +25,6 @@ void Logbook::Write(LogLevel level, std::string_view text) {
     {
         const std::string line = fmt::format("{} {}\n", LevelLetter(level), text);
         const std::scoped_lock lock(mutex_);
-        if (level == LogLevel::Exception && exceptions_.size() < exceptionsKept) exceptions_.emplace_back(text);
         if (verbose_) std::fputs(line.c_str(), stderr);
         Append(line);
     }
@@ -49,16 +47,6 @@ void Logbook::Append(std::string_view line) {
     file_.clear();
     file_ << line << std::flush;
     fileBytes_ += line.size();
-}
-
-std::vector<std::string> Logbook::Exceptions() const {
-    const std::scoped_lock lock(mutex_);
-    return exceptions_;
-}
-
-void Logbook::ForgetExceptions() {
-    const std::scoped_lock lock(mutex_);
-    exceptions_.clear();
 }
 
 }  // namespace hm

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/signal.h"
@@ -19,10 +18,6 @@ public:
     Logbook(std::filesystem::path file, bool verbose);
 
     void Write(LogLevel level, std::string_view text);
-
-    /// The first exceptions that escaped from callbacks. The driver and the tests fail on any.
-    std::vector<std::string> Exceptions() const;
-    void ForgetExceptions();
 
     /// Raised for the lines written on the main thread.
     Signal<LogLevel, std::string_view> onLine;
@@ -38,7 +33,6 @@ private:
     mutable std::mutex mutex_;
     std::ofstream file_;
     std::uintmax_t fileBytes_ = 0;
-    std::vector<std::string> exceptions_;
 };
 
 }  // namespace hm

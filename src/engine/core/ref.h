@@ -100,18 +100,14 @@ public:
 
     /// The target, or null.
     T* Get() const {
-        return *this ? reinterpret_cast<T*>(reinterpret_cast<char*>(anchor_->target) + offset_) : nullptr;
+        // Spelled out, so that the analyser sees `anchor_` tested before it is read.
+        return anchor_ && anchor_->target ? reinterpret_cast<T*>(reinterpret_cast<char*>(anchor_->target) + offset_)
+                                          : nullptr;
     }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         if (!*this) detail::ThrowEmptyRef();
         return Get();
-    }
-
-    /// The same target as a `U`; empty when it is not one.
-    template <class U>
-    Ref<U> As() const {
-        return *this ? Ref<U>(anchor_->target, dynamic_cast<U*>(Get())) : Ref<U>();
     }
 
     /// Empty references are all equal, so key maps by `SceneObject::Id` rather than by reference.

@@ -89,10 +89,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return ParseWhole<int>(text);
 }
 
-std::optional<std::int64_t> ParseLong(std::string_view text) {
-    return ParseWhole<std::int64_t>(text);
-}
-
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseReal<float>(text);
 }

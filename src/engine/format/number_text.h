@@ -23,7 +23,6 @@ std::string ToGrouped(double value, int decimals = 0);
 
 /// The whole text must be the number, but for blanks around it. One that the type cannot hold reads as nothing.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseLong(std::string_view text);
 /// These accept an exponent and thousands separators, and give finite numbers only.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);

@@ -34,7 +34,6 @@ struct AdRequest {
     std::string slot;
     Vec2 imageSize{1080, 1920};
     Vec2 viewSize{0};
-    bool deepLinks = true;
     std::string userId;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <random>
 
 /// The game's random numbers, which follow from the application's seed.
@@ -11,10 +10,5 @@ std::mt19937& Generator();
 /// From `min` up to but not including `max`; `min` when there is nothing between them.
 int Range(int min, int max);
 float Range(float min, float max);
-
-template <class Container>
-void Shuffle(Container& items) {
-    std::shuffle(items.begin(), items.end(), Generator());
-}
 
 }  // namespace hm::Random

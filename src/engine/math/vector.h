@@ -33,10 +33,6 @@ inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-inline float MoveTowards(float from, float to, float maxStep) {
-    return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
-}
-
 /// The unit vector along `v`, or zero when `v` has no direction to speak of.
 inline Vec3 Normalized(const Vec3& v) {
     const float length = glm::length(v);

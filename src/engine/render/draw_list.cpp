@@ -27,14 +27,6 @@ void DrawList::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex2D> vertices,
-                            std::span<const std::uint32_t> indices) {
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    Batch* batch = Place(paint, vertices);
-    if (!batch) return;
-    for (const std::uint32_t index : indices) batch->indices.push_back(first + index);
-}
-
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex2D> vertices) {
     auto first = static_cast<std::uint32_t>(vertices_.size());
     Batch* batch = Place(paint, vertices);

@@ -42,7 +42,6 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
 
-    void AddTriangles(const Paint& paint, std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices);
     /// Four vertices for each quad, in order around it.
     void AddQuads(const Paint& paint, std::span<const Vertex2D> vertices);
     /// `uv` is as `Sprite::Uv` gives it: `min` at the top left.

@@ -59,10 +59,4 @@ void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
     offsets_[std::string(property)] = offset;
 }
 
-void Material::CopyPropertiesFrom(const Material& other) {
-    std::string ownName = name;
-    *this = other;
-    name = std::move(ownName);
-}
-
 }  // namespace hm

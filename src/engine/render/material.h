@@ -51,9 +51,6 @@ public:
     Vec2 MainTextureOffset() const { return GetTextureOffset("_MainTex"); }
     void SetMainTextureOffset(Vec2 offset) { SetTextureOffset("_MainTex", offset); }
 
-    /// Takes everything but the name.
-    void CopyPropertiesFrom(const Material& other);
-
     std::string name;
     Shader shader = Shader::Unlit;
     Blend blend = Blend::Opaque;

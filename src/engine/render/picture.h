@@ -26,6 +26,7 @@ struct Color32 {
 
 private:
     static constexpr std::uint8_t Byte(float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is not negative, so that cutting it off rounds it.
         return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
     }
 };

@@ -39,10 +39,6 @@ void Component::CancelInvoke(std::string_view name) {
     Global<Scheduler>().Cancel(this, name);
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return Global<Scheduler>().IsPending(this, name);
-}
-
 void Component::Call(void (Component::*callback)()) {
     RunGuarded(typeid(*this).name(), [&] { (this->*callback)(); });
 }

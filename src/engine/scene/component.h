@@ -37,7 +37,6 @@ public:
     void Invoke(std::string name, double seconds, std::function<void()> call);
     /// Cancels the pending calls of that name, or all of this component's.
     void CancelInvoke(std::string_view name = {});
-    bool IsInvoking(std::string_view name) const;
 
     /// When the object first becomes live, even if the component is disabled.
     virtual void Awake() {}

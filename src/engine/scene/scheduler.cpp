@@ -80,8 +80,4 @@ void Scheduler::Cancel(const Ref<const Tracked>& owner, std::string_view name) {
     }
 }
 
-bool Scheduler::IsPending(const Ref<const Tracked>& owner, std::string_view name) const {
-    return std::ranges::any_of(calls_, [&](const auto& call) { return call.owner == owner && call.name == name; });
-}
-
 }  // namespace hm

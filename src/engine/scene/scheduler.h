@@ -45,7 +45,6 @@ public:
 
     void Invoke(Ref<const Tracked> owner, std::string name, double seconds, std::function<void()> call);
     void Cancel(const Ref<const Tracked>& owner, std::string_view name);
-    bool IsPending(const Ref<const Tracked>& owner, std::string_view name) const;
 
 private:
     struct DelayedCall {

@@ -20,7 +20,8 @@ enum class TextAnchor {
 /// The anchor as fractions of the box, from its bottom left corner.
 inline glm::vec2 AnchorPoint(TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
-    return {0.5f * static_cast<float>(index % 3), 1 - 0.5f * static_cast<float>(index / 3)};
+    const int row = index / 3;  // From the top; the anchors go in rows of three.
+    return {0.5f * static_cast<float>(index % 3), 1 - 0.5f * static_cast<float>(row)};
 }
 
 }  // namespace hm

@@ -2,11 +2,6 @@
 
 namespace hm {
 
-Task EventTriggerListener::DelayedClick(PointerEventData event) {
-    co_await WaitSeconds{0.125};
-    OnPointerClick(event);
-}
-
 void EventTriggerListener::OnScroll(const PointerEventData& event) {
     if (onScroll) return Raise(onScroll, event);
 

@@ -29,9 +29,6 @@ public:
     PointDelegate onPointerClick, onPointerDown, onPointerEnter, onPointerExit, onPointerUp, onScroll;
     BaseDelegate onCancel, onDeselect, onSelect, onSubmit, onUpdateSelected;
 
-    /// A click that arrives a moment late, for `StartCoroutine`.
-    Task DelayedClick(PointerEventData event);
-
     void OnEnable() override { Raise(onEnable, Object()); }
     void OnPointerEnter(const PointerEventData& event) override { Raise(onPointerEnter, event); }
     void OnPointerExit(const PointerEventData& event) override { Raise(onPointerExit, event); }

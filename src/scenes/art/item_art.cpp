@@ -121,9 +121,10 @@ MeshPtr Arch(Color color) {
 void AddChequers(MeshBuilder& mesh, const Vec3& corner, float width, int columns, const Vec3& down) {
     const Vec3 across = worldRight * (width / static_cast<float>(columns));
     for (int i = 0; i < 2 * columns; ++i) {
-        const Vec3 at = corner + across * static_cast<float>(i / 2) + down * static_cast<float>(i % 2);
+        const int column = i / 2;
+        const Vec3 at = corner + across * static_cast<float>(column) + down * static_cast<float>(i % 2);
         mesh.Quad(at, at + across, at + across + down, at + down,
-                  (i / 2 + i) % 2 ? Theme::ink : Scaled(Theme::text, 0.8f));
+                  (column + i) % 2 ? Theme::ink : Scaled(Theme::text, 0.8f));
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(Controls, AGroupKeepsOneToggleOnAndReportsOffFirst) {
     Tap(CentreOf(toggles[1]->Object()));
     Tap(CentreOf(toggles[1]->Object()));
     EXPECT_THAT(heard, ElementsAre("0 false", "1 true"));
-    EXPECT_EQ(group->ActiveToggle(), toggles[1]);
+    EXPECT_TRUE(!toggles[0]->IsOn() && toggles[1]->IsOn());
 }
 
 TEST_F(Controls, ASliderFollowsThePointerWithinItsEnds) {

@@ -84,7 +84,7 @@ TEST_F(Scrolling, TheListCoversTheViewWithAFewCellsOfTheRightKinds) {
         (*cell)->Add<ListCell>();
     }
     view->SetActive(false);
-    list->SetSource(rows.As<IListSource>());
+    list->SetSource(rows);
     view->SetActive(true);
 
     for (const int target : {0, 7, 503, 999, 20}) {

@@ -201,9 +201,10 @@ private:
 }  // namespace
 
 double Score::Seconds(int tick) const {
+    const int periods = tick / swingTicks;  // Whole ones; the swing bends the time within the last.
     const double part = static_cast<double>(tick % swingTicks) / swingTicks;
     const double swung = part < 0.5 ? 2 * part * swing : swing + (2 * part - 1) * (1 - swing);
-    return (tick / swingTicks + swung) * swingTicks / ticksPerBeat * 60 / tempo;
+    return (periods + swung) * swingTicks / ticksPerBeat * 60 / tempo;
 }
 
 double Score::LengthSeconds() const {

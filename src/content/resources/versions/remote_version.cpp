@@ -22,7 +22,9 @@ void RemoteVersion::Group::Read(std::string_view text) {
     if (!table.header) throw MalformedVersionFile("no version line");
     ver = table.header->ver;
     filecount = table.header->fileCount;
-    for (const auto& file : table.files) files.Set(std::make_shared<FileInfo>(file.name, file.hash, file.size));
+    for (const auto& file : table.files) {
+        files.Set(std::make_shared<FileInfo>(FileInfo{file.name, file.hash, file.size}));
+    }
 }
 
 void RemoteVersion::ReadVerAll(std::string_view text) {

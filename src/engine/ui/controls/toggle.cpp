@@ -2,11 +2,6 @@
 
 namespace hm {
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto on = std::ranges::find_if(members_, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
-    return on == members_.end() ? nullptr : *on;
-}
-
 void Toggle::SetGroup(const Ref<ToggleGroup>& group) {
     if (group == group_) return;
     if (group_) std::erase(group_->members_, Ref<Toggle>(this));

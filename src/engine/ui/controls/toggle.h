@@ -11,9 +11,6 @@ class ToggleGroup final : public Component {
 public:
     bool allowSwitchOff = false;  ///< Whether the toggle that is on may be switched off itself.
 
-    /// The member that is on; empty when none is.
-    Ref<Toggle> ActiveToggle() const;
-
 private:
     friend class Toggle;
 

@@ -64,12 +64,6 @@ void DrawSector(Painter& painter, Texture* texture, const Rect& rect, const Rect
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (!sprite) return;
-    Box().SetExtent(0, sprite->Size().x);
-    Box().SetExtent(1, sprite->Size().y);
-}
-
 void Image::Draw(Painter& painter) {
     Rect rect = Box().LocalRect();
     Rect uv = UprightUv(sprite.get());

@@ -24,9 +24,6 @@ public:
     float fillAmount = 1;  ///< Read as clamped to 0..1.
     bool fillClockwise = true;
 
-    /// Gives the rectangle the sprite's size in pixels.
-    void SetNativeSize();
-
     void Draw(Painter& painter) override;
 };
 

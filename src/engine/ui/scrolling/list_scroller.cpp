@@ -26,12 +26,6 @@ void ListScroller::JumpToDataIndex(int dataIndex) {
     View().SetOffset({0, std::min(row.top - paddingTop, ScrollSize())});
 }
 
-void ListScroller::RefreshActiveCellViews() {
-    for (const auto& [index, cell] : std::map(shown_)) {
-        if (cell) cell->RefreshCellView();
-    }
-}
-
 Ref<ListCell> ListScroller::GetCellView(const Ref<SceneObject>& cellTemplate) {
     if (!cellTemplate || !cellTemplate->Get<ListCell>()) return {};
     const auto used = std::ranges::find_if(

@@ -12,8 +12,6 @@ class ListCell : public Component {
 public:
     int dataIndex = -1;  ///< The row it shows; -1 while it waits to be used again.
 
-    virtual void RefreshCellView() {}
-
 private:
     friend class ListScroller;
 
@@ -49,8 +47,6 @@ public:
     void ReloadData(float scrollPositionFactor = 0);
     /// Puts the row at the top, or as near as the list goes.
     void JumpToDataIndex(int dataIndex);
-    /// Calls `RefreshCellView` of the cells in view.
-    void RefreshActiveCellViews();
 
     /// How far the list can scroll.
     float ScrollSize() const { return View().MaxOffset().y; }

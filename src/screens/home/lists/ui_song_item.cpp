@@ -108,7 +108,7 @@ void UISongItem::ShowDecorations(int group) {
 }
 
 void UISongItem::SetCardType(int cardType) {
-    ShowDecorations(std::min<int>(cardType, std::ssize(mStateShows) - 1));
+    ShowDecorations(std::min(cardType, static_cast<int>(mStateShows.size()) - 1));
 }
 
 void UISongItem::SetEnterButton(LOCKTYPE lock) {

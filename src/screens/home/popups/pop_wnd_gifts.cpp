@@ -269,6 +269,7 @@ void PopWnd::ShowRecommendedCar(const CarPtr& car) {
         AnalyticDataHelper::SetButtonClick("403", CurrentPageName(), 0, car->CarId);
         ReportRecommendation(Event_Type::click_recommend_btn, *car);
         RequestRewardAd("recommend", 2, AdType::RecommendCar, this);
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a reference's test of `this` for null misleads it.
         CloseNewBgPop();
     });
     OnTap(*NewBgPopCloseBtn, [this, car] {

@@ -39,7 +39,7 @@ Task GameOverWnd::playTrophyAnimation(int crowns) {
 
     for (const auto& crown : Crowns) crown->SetActive(false);
     co_await WaitSeconds{0.1};
-    for (int i = 0; i < std::min<int>(crowns, Crowns.size()); ++i) {
+    for (int i = 0; i < std::min(crowns, static_cast<int>(Crowns.size())); ++i) {
         Play(SoundEffectType::trophy);
         Crowns[i]->SetActive(true);
         co_await WaitSeconds{0.3};
