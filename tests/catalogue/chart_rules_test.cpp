@@ -1,3 +1,4 @@
+#include "catalogue/built_catalogue.h"
 #include "chart/chart.h"
 
 namespace hm::builder {
@@ -42,6 +43,20 @@ TEST(ChartRules, NameWhatIsUnfair) {
         Chart chart = FairChart();
         spoil(chart);
         EXPECT_EQ(BrokenRule(chart), reason);
+    }
+}
+
+TEST(ChartRules, ACarThatNeverSteersCrashesAfterTheFirstBars) {
+    for (const SongLevelData& song : ScoredSongs()) {
+        std::vector<int> spikes;
+        for (const NoteData& row : BuiltChart(song)) {
+            if (row.Lines()[centreLane] == static_cast<int>(obstacle)) spikes.push_back(row.StartTime);
+        }
+        if (spikes.empty()) {
+            ADD_FAILURE() << song.SongId << " can be finished without steering";
+        } else {
+            EXPECT_GE(spikes.front(), 5000) << song.SongId << " crashes before its first bars are over";
+        }
     }
 }
 

@@ -50,6 +50,7 @@ public:
             AddTarget(i);
             if (i + 1 < route_.size()) FillPause(route_[i], route_[i + 1]);
         }
+        GuardStartingLane();
         AddFinish();
         if (const auto rule = BrokenRule(chart_)) throw SourceError(score_.place, "in the chart, " + *rule);
         return chart_;
@@ -65,22 +66,58 @@ private:
     void AddTarget(size_t index) {
         const Target& target = route_[index];
         colour_ = ColourOf(target.section->kind);
+        targetRows_.push_back(chart_.rows.size());
         Row& row = Add(target.timeMs, target.lane, target.isCup ? Item::cup : Item::note);
         if (!target.isCup && WantsObstacles(target)) AddObstacles(row, index);
+    }
+
+    /// A song whose strong beats never leave the starting lane clear still gets one obstacle there: on the note
+    /// with the strongest beat of those that leave it clear, the earliest of equals.
+    void GuardStartingLane() {
+        if (std::ranges::any_of(chart_.rows, [](const Row& row) { return row.lanes[centreLane] == Item::obstacle; }))
+            return;
+        std::optional<size_t> chosen;
+        int chosenStrength = 0;
+        for (size_t i = 0; i < route_.size(); ++i) {
+            const Target& target = route_[i];
+            const auto [left, right] = Way(i);
+            if (target.isCup || !IsPastGrace(target) || (left <= centreLane && centreLane <= right)) continue;
+            int strength = 4 * ticksPerBar;
+            while (target.note.tick % strength != 0) strength /= 2;
+            if (strength > chosenStrength) chosen = i, chosenStrength = strength;
+        }
+        if (chosen) chart_.rows[targetRows_[*chosen]].lanes[centreLane] = Item::obstacle;
     }
 
     /// Obstacles mark the strong beats: more of them in a drop and in a harder song, none just after a landing.
     bool WantsObstacles(const Target& target) const {
         const int heat = std::min(3, score_.listing.difficulty + (target.section->kind == SectionKind::drop ? 1 : 0));
         const int everyTicks = 4 * ticksPerBar >> heat;
+        return target.note.tick % everyTicks == 0 && IsPastGrace(target);
+    }
+
+    /// The first bars, and the moment after a landing, are for finding one's way.
+    bool IsPastGrace(const Target& target) const {
         const int graceMs = score_.listing.difficulty == 1 ? 12'000 : 5000;
-        return target.note.tick % everyTicks == 0 && target.timeMs >= graceMs &&
-               !JumpBetween(target.timeMs - 1000, target.timeMs);
+        return target.timeMs >= graceMs && !JumpBetween(target.timeMs - 1000, target.timeMs);
     }
 
     /// The car counts as being in both lanes while it is between two, so the lanes beside a note stay free, as do
-    /// all that it crosses on its way from the notes before and to those after (a cup may be passed by).
+    /// all that it crosses on its way from the notes before and to those after (a cup may be passed by). An easier
+    /// song keeps its obstacles near the edges, except in the lane where the car starts: a car that never steers
+    /// must not reach the end.
     void AddObstacles(Row& row, size_t index) const {
+        const auto [left, right] = Way(index);
+        const int difficulty = score_.listing.difficulty;
+        for (int lane = 0; lane < laneCount; ++lane) {
+            const int fromEdge = std::min(lane, laneCount - 1 - lane);
+            const bool isNear = fromEdge <= difficulty || lane == centreLane;
+            if ((lane < left || lane > right) && isNear) row.lanes[lane] = Item::obstacle;
+        }
+    }
+
+    /// The lanes that must stay free beside a note.
+    std::pair<int, int> Way(size_t index) const {
         int left = route_[index].lane - 1;
         int right = route_[index].lane + 1;
         for (const int direction : {-1, 1}) {
@@ -90,12 +127,7 @@ private:
                 if (!route_[i].isCup) break;
             }
         }
-
-        const int difficulty = score_.listing.difficulty;
-        for (int lane = 0; lane < laneCount; ++lane) {
-            const int fromEdge = std::min(lane, laneCount - 1 - lane);
-            if ((lane < left || lane > right) && fromEdge <= difficulty) row.lanes[lane] = Item::obstacle;
-        }
+        return {left, right};
     }
 
     bool JumpBetween(int fromMs, int toMs) const {
@@ -155,6 +187,7 @@ private:
     int colour_ = 1;
     int ornaments_ = 0;
     int lastOrnamentMs_ = 0;
+    std::vector<size_t> targetRows_;  ///< The row of each target of the route.
 };
 
 }  // namespace
