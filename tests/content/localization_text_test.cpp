@@ -2,7 +2,9 @@
 
 #include "content/localisation/label_lines.h"
 #include "data/table/loaded_texts.h"
+#include "engine/format/strings.h"
 #include "engine/render/renderer.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/text_mesh.h"
@@ -51,8 +53,27 @@ TEST(LabelLines, WrapAtBlanksOrBetweenCharacters) {
     EXPECT_EQ(WrapLabel("", false, tooWide), "");
 }
 
-TEST(LabelLines, RightToLeftReversesEachParagraphByItself) {
-    EXPECT_EQ(RestackRightToLeft("a\nb\nc\n\nd e\nf", "a   b c\n\nd e f"), "c\nb\na\n\nf\nd e");
+TEST(LabelLines, RightToLeftBreaksInReadingOrderAndReordersEachLine) {
+    const auto tooWide = [](const std::string& text) {
+        return std::ranges::any_of(Split(text, '\n'), [](const std::string& line) {
+            return Unicode::Decode(line).size() > 10;  // The first line also holds the direction mark.
+        });
+    };
+    const struct {
+        const char* text;
+        const char* lines;
+    } cases[] = {
+        {"אבג דהו", "והד גבא"},
+        {"אבג דהו זחט", "והד גבא\nטחז"},
+        {"קנה 50 יהלום", "50 הנק\nםולהי"},
+        {"שחק Coast Signal עכשיו", "Coast קחש\nSignal\nוישכע"},
+        {"אב  גד הו\nזחט יכל מנס", "וה דג בא\nלכי טחז\nסנמ"},
+    };
+    for (const auto& [text, lines] : cases) {
+        std::u32string shown = Unicode::Decode(WrapRightToLeft(text, false, tooWide));
+        std::erase(shown, Unicode::rightToLeftMark);
+        EXPECT_EQ(Unicode::Encode(shown), lines) << text;
+    }
 }
 
 TEST_F(Labels, AnInactiveLabelCatchesUpWithTheLanguage) {
@@ -120,6 +141,19 @@ TEST_F(Labels, ATextMeshShrinksIntoItsBoxLessTheMargin) {
     label->margin = 0.1f;
     app.RunFrames();
     EXPECT_NEAR(mesh->LocalRect().Width(), 8, 0.001);
+}
+
+TEST_F(Labels, AWrappedRightToLeftLabelOpensWithItsFirstWordsOnAFullTopLine) {
+    LanguageManager::UseLanguage("Arabic");
+    const auto label = Label("offer", {900, 400});
+    label->wrapMode = LocalizationText::WrapMode::WrapAllowed;
+    app.RunFrames();
+    std::u32string shown = Unicode::Decode(TextOf(label).GetText());
+    std::erase(shown, Unicode::rightToLeftMark);
+    const std::vector<std::string> lines = Split(Unicode::Encode(shown), '\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.front().ends_with(Unicode::ToVisualOrder("شاهد"))) << lines.front();
+    EXPECT_GT(lines.front().size(), lines.back().size());
 }
 
 TEST_F(Labels, AWrappedShrunkLabelIsDrawnInsideItsBoxInEveryScript) {

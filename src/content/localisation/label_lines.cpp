@@ -1,6 +1,5 @@
 #include "content/localisation/label_lines.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/format/strings.h"
@@ -27,11 +26,6 @@ std::vector<std::string> Characters(const std::string& text) {
     return pieces;
 }
 
-/// Blanks are left out, since wrapping drops some of them.
-size_t InkLength(const std::string& text) {
-    return text.size() - static_cast<size_t>(std::ranges::count(text, ' '));
-}
-
 }  // namespace
 
 std::string WrapLabel(const std::string& text, bool betweenCharacters,
@@ -49,16 +43,13 @@ std::string WrapLabel(const std::string& text, bool betweenCharacters,
     return finished + line;
 }
 
-std::string RestackRightToLeft(const std::string& wrapped, const std::string& unwrapped) {
-    std::vector<std::string> lines = Split(wrapped, '\n');
-    auto first = lines.begin();
-    for (const std::string& paragraph : Split(unwrapped, '\n')) {
-        auto end = first;
-        for (size_t length = 0; end != lines.end() && (end == first || length < InkLength(paragraph)); ++end)
-            length += InkLength(*end);
-        std::reverse(std::exchange(first, end), end);
-    }
-    return fmt::format("{}", fmt::join(lines, "\n"));
+std::string WrapRightToLeft(const std::string& text, bool betweenCharacters,
+                            const std::function<bool(const std::string&)>& isTooWide) {
+    // The lines keep their order, and the mark makes each of them read from the right.
+    const auto visual = [](const std::string& lines) {
+        return Unicode::ToVisualOrder(Unicode::Encode({&Unicode::rightToLeftMark, 1}).append(lines));
+    };
+    return visual(WrapLabel(text, betweenCharacters, [&](const std::string& line) { return isTooWide(visual(line)); }));
 }
 
 }  // namespace hm

@@ -10,8 +10,10 @@ namespace hm {
 std::string WrapLabel(const std::string& text, bool betweenCharacters,
                       const std::function<bool(const std::string&)>& isTooWide);
 
-/// A right-to-left text in visual order begins at its right end, which wrapping puts on the last line. This reverses
-/// the lines of `wrapped` within each paragraph of `unwrapped`.
-std::string RestackRightToLeft(const std::string& wrapped, const std::string& unwrapped);
+/// Wraps a right-to-left text that is given in reading order, as `WrapLabel` does, so that the first words open the top
+/// line and only the last line of a paragraph is short; then puts each line into visual order by itself. `isTooWide`
+/// judges a line in visual order.
+std::string WrapRightToLeft(const std::string& text, bool betweenCharacters,
+                            const std::function<bool(const std::string&)>& isTooWide);
 
 }  // namespace hm

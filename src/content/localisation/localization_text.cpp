@@ -73,6 +73,7 @@ void LocalizationText::Refresh() {
         control->Validate();
     }
     formatedText_ = leader.DisplayedText();
+    rightToLeftText_ = LanguageManager::rightToLeft() ? translatedText : "";
     fontDependentCharSize_ = leader.CharacterSize();
     Repaint();
 }
@@ -122,7 +123,6 @@ void LocalizationText::Repaint() {
         leader.SetCharacterSize(maxSize_);
         FillText(formatedText_);
     }
-    if (LanguageManager::rightToLeft()) FormatArabicText();
     if (refreshGroupSizeFlag_) RefreshSizeForGroup(tag);
 }
 
@@ -174,10 +174,13 @@ Rect LocalizationText::FindTextMeshBox() {
 void LocalizationText::FillText(const std::string& text) {
     ITextControl& leader = *controls_.front();
     if (wrapMode == WrapMode::WrapNotAllowed) return leader.DisplayText(text);
-    leader.DisplayText(WrapLabel(text, LanguageManager::isAsianLanguageSelected(), [&](const std::string& line) {
+    const auto isTooWide = [&](const std::string& line) {
         leader.DisplayText(line);
         return leader.IsTextOutOfBounds();
-    }));
+    };
+    const bool asian = LanguageManager::isAsianLanguageSelected();
+    leader.DisplayText(rightToLeftText_.empty() ? WrapLabel(text, asian, isTooWide)
+                                                : WrapRightToLeft(rightToLeftText_, asian, isTooWide));
 }
 
 void LocalizationText::Resize() {
@@ -191,11 +194,6 @@ void LocalizationText::Resize() {
             FillText(formatedText_);
         }
     }
-}
-
-void LocalizationText::FormatArabicText() {
-    ITextControl& leader = *controls_.front();
-    leader.DisplayText(RestackRightToLeft(leader.DisplayedText(), formatedText_));
 }
 
 void GlobalFunc::SetLanguageKeyByGo(std::string key, const Ref<SceneObject>& object) {

@@ -66,10 +66,11 @@ private:
     Rect FindTextMeshBox();
     void FillText(const std::string& text);
     void Resize();
-    void FormatArabicText();
 
     std::vector<std::shared_ptr<ITextControl>> controls_;  // The first leads; a text mesh beside a text comes second.
     std::string formatedText_;
+    // In reading order, when the translation reads from right to left: wrapping breaks it in that order.
+    std::string rightToLeftText_;
     int initiatedOn_ = -1;  // The object's id, so that a copy of a label sets itself up anew.
     bool refreshFlag_ = false;
     bool refreshGroupSizeFlag_ = false;
