@@ -185,6 +185,28 @@ Ref<ParticleSystem> BuildFeverSpeedLines(SceneObject& root) {
     return streaks;
 }
 
+Ref<MeshRenderer> BuildFeverGlow(SceneObject& root) {
+    // From the edge of the view inwards: the band's outer edge lies beyond it, so that no edge shows.
+    constexpr float outer = 1.15f;
+    constexpr float inner = 0.5f;
+    const Color edge = Theme::gold.WithAlpha(0.9f);
+    const Color clear = Theme::magenta.WithAlpha(0);
+    const Vec2 corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    MeshBuilder glow;
+    for (std::size_t i = 0; i < std::size(corners); ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % std::size(corners)];
+        const auto at = [](Vec2 corner, float reach, Color color) {
+            return MeshBuilder::Corner{{corner * reach, 0}, color};
+        };
+        glow.Quad(at(from, outer, edge), at(to, outer, edge), at(to, inner, clear), at(from, inner, clear));
+    }
+    const MaterialPtr light = Material::Create("FeverGlow", Shader::Unlit, Blend::Additive);
+    light->fog = false;
+    light->twoSided = true;
+    return root.Add<MeshRenderer>(glow.Build("FeverGlow"), light);
+}
+
 Ref<ParticleSystem> BuildCrownTrail(SceneObject& root) {
     const Ref<TrailRenderer> trail = ChildAt(root, "trail").Add<TrailRenderer>();
     trail->startWidth = 0.22f;

@@ -26,6 +26,9 @@ Ref<ParticleSystem> BuildRevive(SceneObject& root);
 Ref<ParticleSystem> BuildCameraSpeedLines(SceneObject& root);
 /// The same, denser and golden, for as long as it is active.
 Ref<ParticleSystem> BuildFeverSpeedLines(SceneObject& root);
+/// A golden glow along the edges of a view, on `root`, for a camera 1 unit behind it that looks along +z through a
+/// view of 2 by 2 units; scale it to the real one. Its material's "_TintColor" sets how strong it shines.
+Ref<MeshRenderer> BuildFeverGlow(SceneObject& root);
 
 /// A comet with a trail as its first child, for 10 units in front of a camera; it plays whenever it is activated.
 Ref<ParticleSystem> BuildCrownTrail(SceneObject& root);

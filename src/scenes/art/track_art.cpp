@@ -56,11 +56,13 @@ private:
     Ref<SceneObject> sky_;
 };
 
-void AddEndless(SceneObject& root, const MeshPtr& mesh, MaterialPtr material, float repeatLength, int order) {
+Ref<MeshRenderer> AddEndless(SceneObject& root, const MeshPtr& mesh, MaterialPtr material, float repeatLength,
+                             int order) {
     const Ref<MeshRenderer> renderer = AddMesh(root, mesh->Name(), mesh, std::move(material));
     renderer->followsCamera = true;
     renderer->repeatLength = repeatLength;
     renderer->sorting.order = order;
+    return renderer;
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ TrackParts BuildTrack(SceneObject& root, Track track) {
     parts.roadTile = RoadTile(track == Track::Sunset ? 2 : 1);
     parts.roadMaterial = Material::Create("road");
     parts.roadMaterial->SetMainTexture(parts.roadTextures.front());
-    parts.sceneryMaterial = BackdropMaterial("scenery", Shader::Unlit, Blend::Opaque);
+    parts.sceneryMaterial = BackdropMaterial("Car_shan_02", Shader::Unlit, Blend::Opaque);
     parts.sceneryMaterial->SetMainTexture(parts.sceneryTextures.front());
     parts.sceneryMaterial->SetFloat("_SinkDepth", groundDepth);
 
@@ -82,7 +84,7 @@ TrackParts BuildTrack(SceneObject& root, Track track) {
     world.layer = Layer::track;
     const MaterialPtr ground = BackdropMaterial("ground", Shader::Grid, Blend::Opaque);
     AddEndless(world, GroundMesh(), ground, groundRepeat, groundOrder);
-    AddEndless(world, SceneryMesh(track), parts.sceneryMaterial, sceneryRepeat, sceneryOrder);
+    parts.scenery = AddEndless(world, SceneryMesh(track), parts.sceneryMaterial, sceneryRepeat, sceneryOrder);
 
     SceneObject& sky = ChildAt(world, "sky");
     const std::vector<SkyLayer> layers = SkyOf(track);

@@ -17,8 +17,10 @@ struct TrackParts {
     MeshPtr roadTile;
     MaterialPtr roadMaterial;
     std::vector<TexturePtr> roadTextures;
-    /// When its main texture is swapped, the sky and the ground fade to the same mood by themselves.
+    /// When its main texture is swapped, the sky and the ground fade to the same mood by themselves. Its name marks
+    /// it as the mountains' material, whose "_Color" tints them.
     MaterialPtr sceneryMaterial;
+    Ref<MeshRenderer> scenery;
     std::vector<TexturePtr> sceneryTextures;
 };
 

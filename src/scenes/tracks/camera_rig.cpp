@@ -8,6 +8,7 @@
 #include "gameplay/cameras/switch_camera.h"
 #include "gameplay/cameras/virtual_camera_manager.h"
 #include "gameplay/player/player_controller.h"
+#include "gameplay/scenery/material_animations.h"
 #include "scenes/art/effect_art.h"
 #include "scenes/art/layers.h"
 
@@ -83,7 +84,8 @@ void AddViews(SceneObject& rig, std::size_t index) {
     cameras.CMFever.push_back(AddView(fever, "CMFever", view));
 }
 
-/// On the play camera: shows the fever's streaks, which start from a ring around the far road whatever the lens.
+/// On the play camera: shows the fever's streaks, which start from a ring around the far road whatever the lens, and
+/// the pulsing glow that frames the view.
 class FeverLines final : public Component {
 public:
     /// The ring's radius, small enough to clear the road, and its share of the view's half height.
@@ -91,13 +93,26 @@ public:
     static constexpr float viewShare = 0.4f;
 
     Ref<SceneObject> lines;
+    Ref<SceneObject> glow;
 
     void LateUpdate() override {
-        const float halfHeight = std::tan(glm::radians(Object().Get<Camera>()->fieldOfView / 2));
+        const Camera& camera = *Object().Get<Camera>();
+        const float halfHeight = std::tan(glm::radians(camera.fieldOfView / 2));
         lines->SetLocalPosition(worldForward * (radius / (viewShare * halfHeight)));
-        lines->SetActive(PlayerController::Instance()->isFever);
+        glow->SetLocalScale({halfHeight * camera.Aspect(), halfHeight, 1});
+        const bool fever = PlayerController::Instance()->isFever;
+        lines->SetActive(fever);
+        glow->SetActive(fever);
     }
 };
+
+Ref<SceneObject> AddFeverGlow(SceneObject& camera) {
+    const Ref<SceneObject> glow = camera.CreateChild("FeverBg");
+    glow->SetLocalPosition(worldForward);
+    glow->Add<FerverBgChange>()->ferver = Art::BuildFeverGlow(*glow)->SharedMaterial();
+    glow->SetActive(false);
+    return glow;
+}
 
 void AddPlayCamera(SceneObject& rig, Art::Track track) {
     const Ref<SceneObject> object = rig.CreateChild("Main Camera");
@@ -114,7 +129,9 @@ void AddPlayCamera(SceneObject& rig, Art::Track track) {
     feverLines->SetLocalScale(Vec3(FeverLines::radius));
     feverLines->SetLocalEuler({0, 180, 0});
     feverLines->SetActive(false);
-    object->Add<FeverLines>()->lines = feverLines;
+    const auto fever = object->Add<FeverLines>();
+    fever->lines = feverLines;
+    fever->glow = AddFeverGlow(*object);
 }
 
 /// A camera that sees nothing but a quad, which fills its view.

@@ -1,19 +1,38 @@
 #include "scenes/tracks/item_templates.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/core/application.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/templates.h"
+#include "engine/tween/animator.h"
+#include "gameplay/effects/particle_helpers.h"
 #include "gameplay/effects/show_fireworks.h"
 #include "gameplay/effects/track_mover.h"
 #include "gameplay/items/coin_foloow.h"
 #include "gameplay/items/note_item.h"
+#include "gameplay/scenery/animation_play.h"
 #include "gameplay/scenery/scenery_colors.h"
 #include "scenes/art/item_art.h"
 
 namespace hm {
 namespace {
 
+/// The crown floats up and down, each one at its own moment of the swing.
+void AddFloating(SceneObject& shape) {
+    constexpr float height = 0.07f;
+    const auto animator = shape.Add<Animator>();
+    animator->clips["Anim"] = {
+        1.6f, true, [](SceneObject& object, float progress) {
+            object.SetLocalPosition(worldUp * (height * std::sin(progress * glm::two_pi<float>())));
+        }};
+    const auto floating = shape.Add<AnimationPlay>();
+    floating->playAutomatically = floating->randomizeStart = true;
+}
+
 void BuildItem(SceneObject& root, std::string_view code) {
     Art::BuildItem(root, code);
+    if (code == "1501") AddFloating(*root.Find("visible/shape"));
     root.Add<NoteItem>();
     if (code != "1502") return;
     const auto magnet = root.Add<CoinFoloow>();
@@ -41,14 +60,49 @@ void BuildCrownFlight(SceneObject& root) {
     mover->maxSize = 0.03f;
 }
 
+void FillFireworks(PairedFireworks& fireworks, const Art::FireworkParts& parts) {
+    fireworks.left = parts.left;
+    fireworks.right = parts.right;
+    fireworks.flagMesh = parts.flag;
+    fireworks.Effzd = parts.extra;
+}
+
+/// Sets the flag's own fireworks off once, as the car comes near, so that they burst over the gate ahead of it rather
+/// than around the camera. The run's end is the judge's, by time, so the trigger carries no tag that the car reacts to.
+class FinishGate final : public Component {
+public:
+    void OnEnable() override {
+        played_ = false;
+        Object().Get<ShowFlag>()->flagMesh->SetEnabled(true);
+    }
+
+    void OnTriggerEnter(SceneObject& other) override {
+        if (other.tag != "Car" || std::exchange(played_, true)) return;
+        Object().Get<ShowFlag>()->playFireworks(gateFireworksSeconds);
+    }
+
+private:
+    static constexpr float gateFireworksSeconds = 0.1f;
+    bool played_ = false;
+};
+
+void BuildFlag(SceneObject& root) {
+    constexpr float approachUnits = 14;
+    const Art::FireworkParts parts = Art::BuildFinishFlag(root);
+    FillFireworks(*root.Add<ShowFlag>(), parts);
+    parts.left.front()->Object().Add<ParticleRecyle>();
+    const auto gate = root.Add<BoxCollider>();
+    gate->isTrigger = true;
+    // From a little beyond the gate back along the road, and wide enough for a bend.
+    gate->centre = {0, 0.8f, -0.5f * approachUnits + 0.5f};
+    gate->size = {4, 1.6f, approachUnits + 1};
+    root.Add<FinishGate>();
+}
+
 }  // namespace
 
 void AddFireworks(SceneObject& object, const Art::FireworkParts& parts) {
-    const auto fireworks = object.Add<ShowFireworks>();
-    fireworks->left = parts.left;
-    fireworks->right = parts.right;
-    fireworks->flagMesh = parts.flag;
-    fireworks->Effzd = parts.extra;
+    FillFireworks(*object.Add<ShowFireworks>(), parts);
 }
 
 void RegisterItemTemplates() {
@@ -61,7 +115,7 @@ void RegisterItemTemplates() {
     add("shan04", Art::BuildPeak);
     add("Circle", Art::BuildHoop);
     add("PlayBGSound", [](SceneObject& root) { root.CreateChild("trigger"); });
-    add("Flag", [](SceneObject& root) { AddFireworks(root, Art::BuildFinishFlag(root)); });
+    add("Flag", BuildFlag);
 }
 
 }  // namespace hm

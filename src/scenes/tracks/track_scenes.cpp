@@ -30,6 +30,8 @@ Art::TrackParts BuildScenery(Scene& scene, Art::Track track) {
     moods->mountainTextures = parts.sceneryTextures;
     moods->roadMaterial = parts.roadMaterial;
     moods->roadTextures = parts.roadTextures;
+    // Tinting the city's lit windows or the aurora's pines would drown their colours.
+    if (track == Art::Track::Sunset) parts.scenery->Object().Add<Mountain>();
     return parts;
 }
 
