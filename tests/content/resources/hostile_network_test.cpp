@@ -103,6 +103,10 @@ struct Hostile {
     double frameSeconds = 1e-5;
 };
 
+void PrintTo(const Hostile& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
+
 class HostileServer : public HostileNetwork, public testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostileServer, SpoilsNothingAndAGoodServerMendsWhatItHeldUp) {

@@ -199,6 +199,31 @@ TEST_F(ServerContent, ABadAnswerIsAnErrorAndLeavesTheCacheAsItWas) {
     EXPECT_EQ(TableAfterRestart(), "first");
 }
 
+TEST_F(ServerContent, NothingIsFetchedInTheBackgroundAfterAFailedCheck) {
+    Publish(11, {{tablePath, "newer table"}});
+    ASSERT_EQ(Check(rogue.Url()), std::nullopt);
+    Answer("allver-147.ver.txt", ScriptedServer::Reply(503, ""));
+    StartUp(rogue.Url());
+    EXPECT_THAT(rogue.Requests("/android/config-147/Tables/a.txt"), testing::IsEmpty());
+    EXPECT_EQ(TableAfterRestart(), "built-in table");
+}
+
+TEST_F(ServerContent, AnOlderCacheThatFlaggedAFileWithoutItsListingHasTheTableFetchedAgain) {
+    Publish(11, {{tablePath, "newer table"}});
+    ASSERT_EQ(Check(nginx.Url()), std::nullopt);
+    const auto cachedTable = Cache() / "config-147.ver.txt";
+    std::string text = ReadFile(cachedTable).value();
+    ASSERT_THAT(text, HasSubstr("Tables/a.txt|"));
+    text = text.substr(0, text.find("|17|") + 3) + text.substr(text.find('\n', text.find("|17|")));
+    ASSERT_FALSE(WriteFileAtomically(cachedTable, text));
+
+    Launch(nginx.Url());
+    EXPECT_THAT(DownloadTable().value_or("success"), HasSubstr("No listing"));
+    StartUp(nginx.Url());
+    AwaitLogLine("/android/config-147.ver.txt 200 -");
+    EXPECT_EQ(TableAfterRestart(), "newer table");
+}
+
 TEST_F(ServerContent, AFileOfWhichOnlyAPartWasSentIsNotTaken) {
     Publish(10, {});  // No table is fetched, so there is no digest to go by.
     Answer(tablePath, ScriptedServer::Reply(206, "new", "Content-Range: bytes 0-2/11\r\n"));
