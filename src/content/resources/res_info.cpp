@@ -98,6 +98,11 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
     auto& store = ResmgrNative::Instance();
     const auto expected = Expected();
     needupdate = true;
+    // Should this attempt fail, the flag keeps what the next one must be.
+    if (expected) {
+        remotehash = expected->hash;
+        remotesize = static_cast<int>(expected->size);
+    }
     if (!store.HasServer()) {
         if (onFinish) onFinish(*this, ResmgrNative::noServerError);
         return;

@@ -32,8 +32,8 @@ public:
     std::string name;  ///< The path inside the group.
     int size = 0;
     std::string hash;
-    /// The copy that the server listed and that is yet to be fetched: what a download must be. Empty when the entry
-    /// is current, or when the listing came from the entry's own `hash` and `size` (a file known only from the server).
+    /// The copy that the server listed and that is yet to be fetched: what a download must be. Empty when nothing is
+    /// to be fetched, or when the entry's own `hash` and `size` are that listing (a file known only from the server).
     std::string remotehash;
     int remotesize = 0;
 
