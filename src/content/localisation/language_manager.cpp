@@ -147,13 +147,15 @@ void UseLanguage(std::string_view language) {
     const std::string name = LanguageName(language);
     State& state = Initiated();
     auto dictionary = LoadDictionary(name == "Chinese" ? "ChineseSimplified" : name);
-    const std::string used = dictionary ? name : fallbackLanguage;
+    const bool found = dictionary.has_value();
+    const std::string used = found ? name : fallbackLanguage;
 
-    state.dict = dictionary ? std::move(dictionary) : state.defaultDict;
+    state.dict = found ? std::move(dictionary) : state.defaultDict;
     state.usedLanguage = used;
     state.rightToLeft = used == "Arabic" || used == "Hebrew";
     state.isAsianLanguageSelected = IndexOf(asianLanguages, used) >= 0;
-    PlainStore().SetString(storedLanguageKey, used);
+    // A missing or damaged table must not cost the player their choice.
+    if (found) PlainStore().SetString(storedLanguageKey, used);
 
     state.languageWillChange.Emit(used);
     state.languageChanged.Emit(used);

@@ -57,7 +57,8 @@ std::string GetNatvieLangName(std::string_view langName);
 
 /// Chooses the stored language, or else the device's. Only the first call does anything.
 void Init();
-/// Takes a language's name or its code, and stores the choice. A language without a column ends in English.
+/// Takes a language's name or its code, and stores the choice. A language without a column ends in English, which is
+/// not stored: the stored choice changes only to a language whose texts were found.
 void UseLanguage(std::string_view language);
 /// Both fire, in this order, on every UseLanguage.
 Signal<const std::string&>& LanguageWillChange();

@@ -43,6 +43,11 @@ std::shared_ptr<AudioClip> MakeClip(const WebRequest& request) {
     return AudioClip::Stream(std::filesystem::path(request.Url()).stem(), std::string(request.Data()));
 }
 
+bool HasBuiltInCopy(const std::string& relativePath) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(FileUtility::GetStreamingAssetsFilePath(relativePath), ignored);
+}
+
 std::shared_ptr<Texture> MakeTexture(const WebRequest& request) {
     if (!DownTaskRunner::IsImage(request.Url())) return nullptr;
     auto texture = Texture::Decode(request.Data());
@@ -65,11 +70,23 @@ std::shared_ptr<ResInfo> ResInfo::FromStored(const std::string& groupName, const
     auto entry = std::make_shared<ResInfo>(groupName, stored.name, stored.hash, stored.size);
     entry->state = static_cast<ResState>(stored.storedState % updateFlag);
     entry->needupdate = stored.storedState >= updateFlag;
+    entry->remotehash = stored.listedHash;
+    entry->remotesize = stored.listedSize;
     return entry;
 }
 
 GroupTable::File ResInfo::ToStored() const {
-    return {name, hash, size, static_cast<int>(state) + (needupdate ? updateFlag : 0)};
+    return {name, hash, size, static_cast<int>(state) + (needupdate ? updateFlag : 0), remotehash, remotesize};
+}
+
+std::optional<ListedCopy> ResInfo::Expected() const {
+    if (!remotehash.empty()) {
+        if (remotesize < 0) return std::nullopt;
+        return ListedCopy{remotehash, static_cast<std::uint64_t>(remotesize)};
+    }
+    // A flagged copy here is not the one that the server has, and without its listing nothing says what that is.
+    if ((needupdate && state != ResState::ResState_UseRemote) || hash.empty() || size < 0) return std::nullopt;
+    return ListedCopy{hash, static_cast<std::uint64_t>(size)};
 }
 
 std::string ResInfo::ToString() const {
@@ -79,9 +96,20 @@ std::string ResInfo::ToString() const {
 void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables) {
     GameLog::Debug("(ResmgrNative)   Download {0}", name);
     auto& store = ResmgrNative::Instance();
+    const auto expected = Expected();
     needupdate = true;
+    // Should this attempt fail, the flag keeps what the next one must be.
+    if (expected) {
+        remotehash = expected->hash;
+        remotesize = static_cast<int>(expected->size);
+    }
     if (!store.HasServer()) {
         if (onFinish) onFinish(*this, ResmgrNative::noServerError);
+        return;
+    }
+    if (!expected) {
+        Log::Warning("(ver)Nothing lists the copy of {} to fetch", RelativePath());
+        if (onFinish) onFinish(*this, "No listing vouches for a download of " + RelativePath());
         return;
     }
     auto onLoad = [self = shared_from_this(), onFinish, saveTables](const WebRequest& request, const std::string&) {
@@ -89,7 +117,7 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
         if (!error && saveTables) ResmgrNative::Instance().verLocal->Save();
         if (onFinish) onFinish(*self, error);
     };
-    store.LoadFromRemote(RelativePath(), "", onLoad, std::move(onProgress), true);
+    store.LoadFromRemote(RelativePath(), "", onLoad, std::move(onProgress), true).expected = expected;
 }
 
 ResourceError ResInfo::TakeDownload(const WebRequest& request) {
@@ -98,7 +126,26 @@ ResourceError ResInfo::TakeDownload(const WebRequest& request) {
     hash = Sha1Base64(request.Data());
     state = ResState::ResState_UseDownloaded;
     needupdate = false;
+    remotehash.clear();
+    remotesize = 0;
     return std::nullopt;
+}
+
+bool ResInfo::FallBackFromCache() {
+    const bool builtIn = HasBuiltInCopy(RelativePath());
+    Log::Warning("(Res)The cached copy of {} cannot be read; {} until it is fetched again", RelativePath(),
+                 builtIn ? "the built-in one serves" : "there is none");
+    // The lost copy had passed its check, so it is the one that the server listed.
+    if (remotehash.empty()) {
+        remotehash = hash;
+        remotesize = size;
+    }
+    needupdate = true;
+    state = builtIn ? ResState::ResState_UseLocal : ResState::ResState_UseRemote;
+    auto& store = ResmgrNative::Instance();
+    FileUtility::SafeDeleteFile(store.CachePath(RelativePath()));
+    store.verLocal->Save();
+    return builtIn;
 }
 
 void ResInfo::BeginLoad(const std::string& tag, std::string_view logPrefix, RequestCallback onLoad) {
@@ -112,9 +159,15 @@ void ResInfo::BeginLoad(const std::string& tag, std::string_view logPrefix, Requ
     const std::string path = RelativePath();
     if (builtIn) {
         store.LoadFromStreamingAssets(path, tag.empty() ? path : tag, std::move(onLoad));
-    } else {
-        store.LoadFromStreamingAssetsCache(path, tag.empty() ? path : tag, std::move(onLoad));
+        return;
     }
+    auto onCached = [self = shared_from_this(), tag, logPrefix = std::string(logPrefix), onLoad](
+                        const WebRequest& request, const std::string& resultTag) {
+        const bool intact = !request.Failed() && std::ssize(request.Data()) == self->size;
+        if (intact || !self->FallBackFromCache()) return onLoad(request, resultTag);
+        self->BeginLoad(tag, logPrefix, onLoad);
+    };
+    store.LoadFromStreamingAssetsCache(path, tag.empty() ? path : tag, onCached);
 }
 
 void ResInfo::BeginLoadTextAsset(const std::string& tag, TextCallback onLoad) {
@@ -135,17 +188,19 @@ void ResInfo::BeginLoadAssetBundle(const std::string& tag, BundleCallback onLoad
 }
 
 void ResInfo::BeginLoadAssetAudio(const std::string& tag, AudioCallback onLoad) {
-    std::function<AudioClipPtr(const WebRequest&)> make = MakeClip;
     // Clips are kept for the whole run, and songs are too large to hold all at once, so a song's clip reads its file
-    // only while it plays, whether the file was installed or downloaded.
-    const bool builtIn = state == ResState::ResState_UseLocal, cached = state == ResState::ResState_UseDownloaded;
-    if ((builtIn || cached) && name.ends_with(".mp3")) {
-        const std::string path = RelativePath();
-        std::filesystem::path file = ResmgrNative::Instance().CachePath(path);
-        if (builtIn) file = FileUtility::GetStreamingAssetsFilePath(path);
-        make = [file = std::move(file)](const WebRequest&) { return AudioClip::StreamFile(file); };
-    }
-    BeginLoad(tag, "(Res)", MakingAsset("Audio", make, std::move(onLoad)));
+    // only while it plays, whether the file was installed or downloaded. The copy is chosen once the read has ended,
+    // as a cached copy that cannot be read gives way to the built-in one.
+    auto make = [self = shared_from_this()](const WebRequest& request) {
+        const bool builtIn = self->state == ResState::ResState_UseLocal;
+        if (!self->name.ends_with(".mp3") || (!builtIn && self->state != ResState::ResState_UseDownloaded)) {
+            return MakeClip(request);
+        }
+        const std::string path = self->RelativePath();
+        return AudioClip::StreamFile(builtIn ? std::filesystem::path(FileUtility::GetStreamingAssetsFilePath(path))
+                                             : ResmgrNative::Instance().CachePath(path));
+    };
+    BeginLoad(tag, "(Res)", MakingAsset<AudioClip>("Audio", make, std::move(onLoad)));
 }
 
 void ResInfo::BeginLoadAssetImage(const std::string& tag, ImageCallback onLoad) {

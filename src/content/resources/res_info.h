@@ -32,6 +32,13 @@ public:
     std::string name;  ///< The path inside the group.
     int size = 0;
     std::string hash;
+    /// The copy that the server listed and that is yet to be fetched: what a download must be. Empty when nothing is
+    /// to be fetched, or when the entry's own `hash` and `size` are that listing (a file known only from the server).
+    std::string remotehash;
+    int remotesize = 0;
+
+    /// The digest and length that a download of this file must have, or none when nothing vouches for any.
+    std::optional<ListedCopy> Expected() const;
 
     /// The same in the built-in folder, in the cache and on the server.
     std::string RelativePath() const { return group + "/" + name; }
@@ -41,7 +48,8 @@ public:
     GroupTable::File ToStored() const;
     std::string ToString() const;
 
-    /// Fetches the server's copy into the cache. After a failure the entry still names its old copy.
+    /// Fetches the server's copy into the cache, and takes it only when it is the listed one. After a failure the
+    /// entry still names its old copy and stays flagged.
     void Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables);
 
     // These read the copy that the state names, and throw when it names none. An empty tag becomes the relative path.
@@ -56,6 +64,9 @@ public:
 private:
     /// Logs which copy is read unless `logPrefix` is empty.
     void BeginLoad(const std::string& tag, std::string_view logPrefix, RequestCallback onLoad);
+    /// A cached copy that has gone or been cut gives way to the built-in one, and is flagged to be fetched again.
+    /// False when there is no built-in copy either.
+    bool FallBackFromCache();
     ResourceError TakeDownload(const WebRequest& request);
 };
 

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/format/strings.h"
 #include "engine/net/web_request.h"
-#include "engine/storage/digest.h"
 #include "engine/storage/files.h"
 #include "framework/log/game_log.h"
 #include "framework/utility/file_utility.h"
@@ -57,12 +56,12 @@ void ResmgrNative::InitRemote(CheckCallback onFinish, std::vector<std::string> g
     verRemote->BeginInit(onRemote, groups);
 }
 
-void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
-                                  ProgressCallback onProgress, bool download) {
+DownTask& ResmgrNative::LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
+                                       ProgressCallback onProgress, bool download) {
     const bool hasExtension = std::filesystem::path(path).has_extension();
     const std::string url = Replace(remoteurl, "{0}", EscapeUrlPath(hasExtension ? path : ToLowerAscii(path)));
     GameLog::Debug("(ResmgrNative)Request ulr {0}", url);
-    Load(url, path, tag, std::move(onLoad), std::move(onProgress), download);
+    return Load(url, path, tag, std::move(onLoad), std::move(onProgress), download);
 }
 
 void ResmgrNative::LoadFromStreamingAssets(const std::string& path, const std::string& tag, RequestCallback onLoad) {
@@ -118,25 +117,19 @@ std::vector<std::shared_ptr<ResInfo>> ResmgrNative::GetNeedDownloadRes(const std
     return needed;
 }
 
-bool ResmgrNative::AgreesWithServer(const std::string& path, std::string_view bytes) const {
-    const auto listed = verRemote->FindFile(path);
-    return !listed || (listed->length == std::ssize(bytes) && listed->hash == Sha1Base64(bytes));
-}
-
 void ResmgrNative::Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
                             ProgressCallback onProgress) {
     GameLog::Debug("(ResmgrNative )  Add ResInfo  {0} Path {1} ", group, path);
-    VerInfo* table = GetVerInfo(group);
-    // The name may come from a song table, and that from the server.
-    if (!table || !IsSafeResourceName(path)) {
+    const auto entry = GetResInfo(group, path);
+    // The name may come from a song table, and that from the server. A file that no table lists has no digest to
+    // check a download against, so whatever answered would be taken.
+    if (!entry || !IsSafeResourceName(path)) {
         ResInfo refused(group, path, "", 0);
         refused.state = ResState::ResState_Error;
         Log::Warning("(ver)Refused to download \"{}\"", refused.RelativePath());
         if (onFinish) onFinish(refused, "Refused to download " + refused.RelativePath());
         return;
     }
-    auto entry = table->listfiles.Find(path);
-    if (!entry) entry = table->AddRemote(path, "", 0);
     entry->Download(std::move(onFinish), std::move(onProgress), true);
 }
 

@@ -28,8 +28,8 @@ public:
     bool HasServer() const { return !remoteurl.empty(); }
 
     // Requests by relative path.
-    void LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
-                        ProgressCallback onProgress, bool download);
+    DownTask& LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
+                             ProgressCallback onProgress, bool download);
     void LoadFromStreamingAssets(const std::string& path, const std::string& tag, RequestCallback onLoad);
     void LoadFromStreamingAssetsCache(const std::string& path, const std::string& tag, RequestCallback onLoad);
 
@@ -46,8 +46,6 @@ public:
     /// build of the game may have brought.
     bool HasReadableCopy(const ResInfo& entry) const;
     std::vector<std::shared_ptr<ResInfo>> GetNeedDownloadRes(const std::vector<std::string>& groups) const;
-    /// False when the server's table, fetched in this run, lists that relative path with another size or digest.
-    bool AgreesWithServer(const std::string& path, std::string_view bytes) const;
 
     // Loads by group and name, downloading what has no copy here. A group without a table gives none at once. Clips
     // and pictures that are read come with their path in place of the tag.
@@ -62,7 +60,7 @@ public:
                              AudioCallback onLoad, ProgressCallback onProgress = nullptr);
     void LoadAssetImageAsync(const std::string& group, const std::string& path, const std::string& tag,
                              ImageCallback onLoad);
-    /// Downloads a file, entering it in its group's table when it is new.
+    /// Downloads a file that its group's table lists. Nothing could vouch for any other, so it is refused.
     void Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
                   ProgressCallback onProgress = nullptr);
 

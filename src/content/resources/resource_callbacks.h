@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,13 @@ class WebRequest;
 /// What went wrong; nothing on success.
 using ResourceError = std::optional<std::string>;
 using CheckCallback = std::function<void(const ResourceError& error)>;
+
+/// A file as the server's version table lists it: what a download of it must be.
+struct ListedCopy {
+    std::string hash;  ///< SHA-1 in Base64.
+    std::uint64_t size = 0;
+    bool operator==(const ListedCopy&) const = default;
+};
 
 /// Takes a request that has ended, well or not.
 using RequestCallback = std::function<void(const WebRequest& request, const std::string& tag)>;

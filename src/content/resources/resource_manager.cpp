@@ -71,9 +71,10 @@ void ResourceManager::LoadAllConfig(Completion onFinish) {
 }
 
 void ResourceManager::InitRemote(Completion onFinish) {
-    auto onRemote = [self = Ref<ResourceManager>(this), onFinish](const ResourceError&) {
+    auto onRemote = [self = Ref<ResourceManager>(this), onFinish](const ResourceError& error) {
         if (onFinish) onFinish();
-        if (self) self->BackgroudUpdate();
+        // A failed check may mean that something other than the server answers, such as a sign-in page.
+        if (self && !error) self->BackgroudUpdate();
     };
     Store().InitRemote(onRemote, AllGroups());
 }

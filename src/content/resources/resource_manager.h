@@ -30,7 +30,8 @@ public:
     void BeginInit(Completion onFinish = nullptr);
     /// Reads the tables and the language table. Without a configuration group it never calls back.
     void LoadAllConfig(Completion onFinish = nullptr);
-    /// Asks the server what is new, calls back whatever the outcome, and then runs BackgroudUpdate.
+    /// Asks the server what is new, calls back whatever the outcome, and then runs BackgroudUpdate when the server
+    /// answered.
     void InitRemote(Completion onFinish = nullptr);
     /// Calls back once, when no request waits or runs.
     void WaitforFinish(Completion onFinish = nullptr);

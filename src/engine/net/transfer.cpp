@@ -50,12 +50,14 @@ bool Transfer::BeginBody(int status, std::optional<std::uint64_t> length) {
         return false;
     }
     request_.contentLength_ = length;
+    if (length && request_.bodyLimit_ && *length > *request_.bodyLimit_) return RefuseLongBody();
     return AskHandler([&](DownloadHandler& handler) { return handler.ReceiveContentLengthHeader(length); });
 }
 
 bool Transfer::Receive(std::string_view bytes) {
     if (bytes.empty()) return true;
     request_.downloadedBytes_ += bytes.size();
+    if (request_.bodyLimit_ && request_.downloadedBytes_ > *request_.bodyLimit_) return RefuseLongBody();
     if (!request_.handler_) request_.body_ += bytes;
     return AskHandler([&](DownloadHandler& handler) { return handler.ReceiveData(bytes); });
 }
@@ -63,7 +65,14 @@ bool Transfer::Receive(std::string_view bytes) {
 void Transfer::Finish(std::string_view error) {
     if (!request_.Failed()) request_.error_ = error;
     if (!request_.Failed()) AskHandler([](DownloadHandler& handler) { return handler.CompleteContent(); });
+    if (request_.Failed()) std::string().swap(request_.body_);  // Nobody can read it.
     request_.done_ = true;
+}
+
+bool Transfer::RefuseLongBody() {
+    request_.error_ = fmt::format("The body is longer than {} bytes", *request_.bodyLimit_);
+    std::string().swap(request_.body_);
+    return false;
 }
 
 void Transfer::AddResponseHeader(std::string_view name, std::string_view value) {

@@ -34,6 +34,7 @@ protected:
 private:
     template <typename Step>
     bool AskHandler(Step step);
+    bool RefuseLongBody();
 
     WebRequest& request_;
 };

@@ -21,10 +21,11 @@ void WebRequest::Send() {
     if (!transfer_ && !done_) transfer_ = Transfer::Start(*this);
 }
 
-void WebRequest::Abort() {
+void WebRequest::Abort(std::string_view error) {
     transfer_.reset();
     if (std::exchange(done_, true)) return;
-    if (!Failed()) error_ = "Request aborted";
+    if (!Failed()) error_ = error.empty() ? "Request aborted" : error;
+    std::string().swap(body_);
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {

@@ -35,10 +35,12 @@ public:
     /// Fails the request when it has not ended after this much real time. By default only making the
     /// connection has a limit.
     void SetTimeout(float seconds) { timeoutSeconds_ = seconds; }
+    /// Fails the request as soon as its body, as announced or as received, is longer than this.
+    void SetBodyLimit(std::uint64_t bytes) { bodyLimit_ = bytes; }
 
     void Send();
-    /// Ends a request that is not done with the network error "Request aborted".
-    void Abort();
+    /// Ends a request that is not done with a network error, "Request aborted" unless another is given.
+    void Abort(std::string_view error = {});
 
     const std::string& Url() const { return url_; }
     bool IsDone() const { return done_; }
@@ -69,6 +71,7 @@ private:
     std::vector<std::string> requestHeaders_;
     std::shared_ptr<DownloadHandler> handler_;
     float timeoutSeconds_ = 0;
+    std::optional<std::uint64_t> bodyLimit_;
     std::unique_ptr<Transfer> transfer_;
 
     bool done_ = false;

@@ -5,6 +5,7 @@
 #include "data/table/loaded_texts.h"
 #include "engine/host/device.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/graphics/text.h"
 #include "support/test_app.h"
@@ -37,6 +38,21 @@ TEST_F(Languages, TheDeviceChoosesUntilAChoiceIsStored) {
     UseLanguage("Arabic");
     Start("fr-FR");
     EXPECT_EQ(usedLanguage(), "Arabic");
+}
+
+TEST_F(Languages, OnlyALanguageWhoseTextsWereFoundIsStored) {
+    UseLanguage("French");
+    UseLanguage("Hebrew");
+    EXPECT_EQ(usedLanguage(), "English");
+    EXPECT_EQ(PlainStore().GetString("UsedLanguage_DataName"), "French");
+
+    // A start whose language table is empty shows English and forgets nothing.
+    app.Restart();
+    LoadedTexts::Instance().Set("Translator/Languages", "");
+    EXPECT_EQ(GetString("play"), "play");
+    EXPECT_EQ(PlainStore().GetString("UsedLanguage_DataName"), "French");
+    Start("en-US");
+    EXPECT_EQ(GetString("play"), "Démarrer");
 }
 
 TEST_F(Languages, NamesAndCodesEndInAColumnOrInEnglish) {

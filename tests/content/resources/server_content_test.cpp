@@ -186,7 +186,7 @@ TEST_F(ServerContent, ABadAnswerIsAnErrorAndLeavesTheCacheAsItWas) {
 
     const std::pair<ScriptedServer::Answer, const char*> cases[] = {
         {ScriptedServer::Reply(200, "sec0nd"), "not the one"},
-        {ScriptedServer::Reply(200, "second and more"), "not the one"},
+        {ScriptedServer::Reply(200, "second and more"), "longer than the 6 bytes"},
         {ScriptedServer::Reply(200, ""), "下载size==0"},
         {ScriptedServer::Reply(400, "second"), "400"},
         {ScriptedServer::Reply(206, "ond", "Content-Range: bytes 3-5/6\r\n"), "another range"},
@@ -197,6 +197,31 @@ TEST_F(ServerContent, ABadAnswerIsAnErrorAndLeavesTheCacheAsItWas) {
         EXPECT_EQ(FilesUnder(Cache()), before) << error;
     }
     EXPECT_EQ(TableAfterRestart(), "first");
+}
+
+TEST_F(ServerContent, NothingIsFetchedInTheBackgroundAfterAFailedCheck) {
+    Publish(11, {{tablePath, "newer table"}});
+    ASSERT_EQ(Check(rogue.Url()), std::nullopt);
+    Answer("allver-147.ver.txt", ScriptedServer::Reply(503, ""));
+    StartUp(rogue.Url());
+    EXPECT_THAT(rogue.Requests("/android/config-147/Tables/a.txt"), testing::IsEmpty());
+    EXPECT_EQ(TableAfterRestart(), "built-in table");
+}
+
+TEST_F(ServerContent, AnOlderCacheThatFlaggedAFileWithoutItsListingHasTheTableFetchedAgain) {
+    Publish(11, {{tablePath, "newer table"}});
+    ASSERT_EQ(Check(nginx.Url()), std::nullopt);
+    const auto cachedTable = Cache() / "config-147.ver.txt";
+    std::string text = ReadFile(cachedTable).value();
+    ASSERT_THAT(text, HasSubstr("Tables/a.txt|"));
+    text = text.substr(0, text.find("|17|") + 3) + text.substr(text.find('\n', text.find("|17|")));
+    ASSERT_FALSE(WriteFileAtomically(cachedTable, text));
+
+    Launch(nginx.Url());
+    EXPECT_THAT(DownloadTable().value_or("success"), HasSubstr("No listing"));
+    StartUp(nginx.Url());
+    AwaitLogLine("/android/config-147.ver.txt 200 -");
+    EXPECT_EQ(TableAfterRestart(), "newer table");
 }
 
 TEST_F(ServerContent, AFileOfWhichOnlyAPartWasSentIsNotTaken) {
@@ -228,24 +253,36 @@ TEST_F(ServerContent, SilenceIsTriedThreeTimesForFiveSeconds) {
     EXPECT_EQ(TableAfterRestart(), "built-in table");
 }
 
-TEST_F(ServerContent, AStalledPreviewIsNeverTimedOutButGivesWayToAGame) {
+TEST_F(ServerContent, AStalledPreviewGivesWayToAGameAndIsGivenUpAfterAWhile) {
     Publish(11, {{songPath, Song()}});
     Answer(songPath, ScriptedServer::CutOff(Song(), Song().size() / 2, true));
     StartUp(rogue.Url());
     int calls = 0;
     float progress = 0;
-    Manager().LoadAudio(
-        "2001", [&](const auto& clip) { calls += clip == nullptr; },
-        [&](float fraction, const std::string& name) { progress = name == "2001" ? fraction : 0; });
-    ASSERT_TRUE(app.AwaitInRealTime([&] { return progress > 0.4999f; }, 20));
-    app.frameSeconds = 0.1;
-    app.RunSeconds(30);
+    const auto load = [&] {
+        progress = 0;
+        Manager().LoadAudio(
+            "2001", [&](const auto& clip) { calls += clip == nullptr; },
+            [&](float fraction, const std::string& name) { progress = name == "2001" ? fraction : 0; });
+        ASSERT_TRUE(app.AwaitInRealTime([&] { return progress > 0.4999f; }, 20));
+        app.frameSeconds = 0.1;
+    };
+    load();
+    app.RunSeconds(19);
     EXPECT_EQ(calls, 0);
-
     DownloadSignals::Instance().isEnteringGame = [] { return true; };
     app.RunFrames();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(std::filesystem::exists(Cache() / (std::string(songPath) + ".temp")));
+
+    // Without a game to give way to, the stall ends the download, and what came is kept to be resumed.
+    DownloadSignals::Instance().isEnteringGame = nullptr;
+    std::filesystem::remove(Cache() / (std::string(songPath) + ".temp"));
+    app.frameSeconds = 1e-5;
+    load();
+    app.RunSeconds(21);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(std::filesystem::file_size(Cache() / (std::string(songPath) + ".temp")), Song().size() / 2);
 }
 
 TEST_F(ServerContent, NamesThatClimbOutAreNeverFetched) {

@@ -36,6 +36,22 @@ TEST(VersionFiles, TheStoredStateCarriesTheUpdateFlag) {
     EXPECT_EQ(entry->ToString(), "Songs/1001.mp3|x|5|17");
 }
 
+TEST(VersionFiles, ACacheLineMayCarryTheListingOfTheCopyToFetch) {
+    const auto table = ParseGroupTable("a|x|5|17|y|7\nb|x|5|1|\nc|x|5|1||", TableSource::Cache);
+    const auto entry = ResInfo::FromStored("resources", table.files.at(0));
+    EXPECT_EQ(entry->Expected(), (ListedCopy{"y", 7}));
+    EXPECT_EQ(entry->ToString(), "a|x|5|17|y|7");
+    EXPECT_EQ(FormatTableLine(table.files.at(1)), "b|x|5|1");
+    EXPECT_EQ(FormatTableLine(table.files.at(2)), "c|x|5|1");
+    EXPECT_THROW(ParseGroupTable("a|x|5|17|y|many", TableSource::Cache), MalformedVersionFile);
+
+    // A flagged copy without the listing cannot be checked; an unflagged one is its own listing.
+    entry->remotehash.clear();
+    EXPECT_EQ(entry->Expected(), std::nullopt);
+    entry->needupdate = false;
+    EXPECT_EQ(entry->Expected(), (ListedCopy{"x", 5}));
+}
+
 TEST(VersionFiles, NamesThatLeaveTheirFolderAreLeftOut) {
     for (const std::string name : {"../a", "a/../../b", "a\\..\\..\\b", "..", "/etc/a", "\\a", "C:/a", ""}) {
         const std::string text = name + "|x|1|1\na..b/...|x|1|1";

@@ -86,6 +86,20 @@ TEST_F(WebRequestTest, FollowsRedirectsAndReportsEachKindOfFailureWithoutData) {
     }
 }
 
+TEST_F(WebRequestTest, ABodyPastItsLimitFailsWhetherAnnouncedOrNot) {
+    ScriptedServer server;
+    server.On("/announced", ScriptedServer::Reply(200, "12345"));
+    server.On("/unannounced", {"HTTP/1.1 200 OK\r\n\r\n" + std::string(100'000, 'x'), true});
+    server.On("/fits", ScriptedServer::Reply(200, "1234"));
+    for (const char* path : {"/announced", "/unannounced", "/fits"}) {
+        WebRequest request(server.Url() + path);
+        request.SetBodyLimit(4);
+        Complete(request);
+        EXPECT_EQ(request.Error(), path == std::string("/fits") ? "" : "The body is longer than 4 bytes") << path;
+        EXPECT_EQ(request.Data(), path == std::string("/fits") ? "1234" : "") << path;
+    }
+}
+
 TEST_F(WebRequestTest, SilenceEndsByTimeOutOrAbortAndMayOutliveTheApplication) {
     ScriptedServer server;
     server.On("/a", ScriptedServer::Silence());

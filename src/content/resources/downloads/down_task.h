@@ -44,6 +44,8 @@ struct DownTask {
     Listeners<ProgressCallback> onProgress;
     /// The answer goes into the cache folder at `path`, not just to the requester.
     bool download = false;
+    /// What a download must be to be taken. A download without it is refused.
+    std::optional<ListedCopy> expected;
     bool isDone = false;
     float progress = 0;
     /// A song's bare file name, or the path of any other file.

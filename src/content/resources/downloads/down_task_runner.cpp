@@ -1,30 +1,45 @@
 #include "content/resources/downloads/down_task_runner.h"
 
+#include <fmt/format.h>
+
 #include "content/resources/downloads/download_analytics.h"
 #include "content/resources/resmgr_native.h"
+#include "engine/net/file_transfer.h"
 #include "engine/net/web_request.h"
 
 namespace hm {
 
 DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> toRun) : task(std::move(toRun)) {
+    if (task->download && task->expected) deadline_ += static_cast<float>(task->expected->size) / slowestBytesPerSecond;
     WebRequest();
 }
 
 void DownTaskRunner::WebRequest() {
     www = std::make_shared<hm::WebRequest>(task->url);
     if (task->download) {
-        handler = std::make_shared<DownloadTaskHandler>(ResmgrNative::Instance().CachePath(task->path), *www);
-        handler->isExpected = [path = task->path](std::string_view bytes) {
-            return ResmgrNative::Instance().AgreesWithServer(path, bytes);
-        };
+        handler =
+            std::make_shared<DownloadTaskHandler>(ResmgrNative::Instance().CachePath(task->path), *www, task->expected);
         www->SetDownloadHandler(handler);
         DownloadAnalytics::Requested(*task);
+    } else if (!task->url.starts_with(fileScheme)) {
+        www->SetBodyLimit(plainReadBytes);
     }
+    bytesSeen_ = 0;
     www->Send();
 }
 
 bool DownTaskRunner::Update(float deltaSeconds) {
-    if (www->DownloadProgress() > 0 || www->DownloadedBytes() > 0) return false;
+    runningSeconds_ += deltaSeconds;
+    if (runningSeconds_ > deadline_) return GiveUp(fmt::format("Gave up after {} seconds", deadline_));
+    if (www->DownloadProgress() > 0 || www->DownloadedBytes() > 0) {
+        if (const auto bytes = www->DownloadedBytes(); bytes != bytesSeen_) {
+            bytesSeen_ = bytes;
+            stalledSeconds_ = 0;
+            return false;
+        }
+        stalledSeconds_ += deltaSeconds;
+        return stalledSeconds_ > stallSeconds && GiveUp(fmt::format("No byte came for {} seconds", stallSeconds));
+    }
     secondsLeft_ -= deltaSeconds;
     if (secondsLeft_ >= 0) return false;
 
@@ -36,9 +51,14 @@ bool DownTaskRunner::Update(float deltaSeconds) {
 }
 
 void DownTaskRunner::Abort() {
-    www->Abort();
+    GiveUp("");
+}
+
+bool DownTaskRunner::GiveUp(const std::string& error) {
+    www->Abort(error);
     if (handler) handler->Clean();
     handler.reset();
+    return true;
 }
 
 void DownTaskRunner::CleanTemp() {

@@ -5,11 +5,20 @@
 
 namespace hm {
 
-/// Runs one task of the download queue, and starts it again when the server stays silent.
+/// Runs one task of the download queue, and starts it again when the server stays silent. Whatever a server does, the
+/// task ends within a bounded time and a bounded size.
 class DownTaskRunner {
 public:
     static constexpr float watchSeconds = 5;
     static constexpr int attempts = 3;
+    /// Once bytes have come, this long without another gives the task up.
+    static constexpr float stallSeconds = 20;
+    /// Every task has this long, and a download more for its size at the slowest pace worth waiting for.
+    static constexpr float deadlineSeconds = 60;
+    static constexpr float slowestBytesPerSecond = 16 * 1024;
+    /// A read of a server's file that is not downloaded (a version file) may be this long: the largest table that
+    /// the game has is some 50 kB.
+    static constexpr std::uint64_t plainReadBytes = 4 << 20;
 
     explicit DownTaskRunner(std::shared_ptr<DownTask> toRun);
 
@@ -20,7 +29,8 @@ public:
 
     /// Starts a fresh request.
     void WebRequest();
-    /// Watches for the first byte; after it there is no time limit. True when the request is given up and aborted.
+    /// Watches for the first byte, for a stall after it and for the deadline. True when the request is given up and
+    /// aborted.
     bool Update(float deltaSeconds);
     /// Keeps the partial file.
     void Abort();
@@ -30,8 +40,14 @@ public:
     static bool IsImage(std::string_view url) { return url.ends_with(".png") || url.ends_with(".jpg"); }
 
 private:
+    bool GiveUp(const std::string& error);
+
     float secondsLeft_ = watchSeconds;
     int attemptsLeft_ = attempts;
+    float deadline_ = deadlineSeconds;
+    float runningSeconds_ = 0;
+    float stalledSeconds_ = 0;
+    std::uint64_t bytesSeen_ = 0;
 };
 
 }  // namespace hm

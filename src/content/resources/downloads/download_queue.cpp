@@ -19,17 +19,18 @@ bool IsPlayBoardShown() {
 
 }  // namespace
 
-void DownloadQueue::Load(const std::string& url, const std::string& path, const std::string& tag,
-                         RequestCallback onLoad, ProgressCallback onProgress, bool download) {
+DownTask& DownloadQueue::Load(const std::string& url, const std::string& path, const std::string& tag,
+                              RequestCallback onLoad, ProgressCallback onProgress, bool download) {
     auto& task = tasksByUrl_[url];
     if (task) {
         task->onload.Replace(std::move(onLoad));
         task->onProgress.Replace(std::move(onProgress));
-        return;
+        return *task;
     }
     task = std::make_shared<DownTask>(url, path, tag, download, std::move(onLoad), std::move(onProgress));
     waiting_.push_back(task);
     ++taskState.taskcount;
+    return *task;
 }
 
 void DownloadQueue::AddFrameTask(std::unique_ptr<FrameTask> frameTask) {

@@ -28,8 +28,9 @@ public:
     TaskState taskState;
 
     /// A request for an address that already waits or runs takes its place: the earlier requester is never called.
-    void Load(const std::string& url, const std::string& path, const std::string& tag, RequestCallback onLoad,
-              ProgressCallback onProgress, bool download);
+    /// Returns the waiting or running task.
+    DownTask& Load(const std::string& url, const std::string& path, const std::string& tag, RequestCallback onLoad,
+                   ProgressCallback onProgress, bool download);
     /// Calls back once, at the end of the first step after which nothing waits or runs.
     void WaitForTaskFinish(std::function<void()> onFinish);
     /// 0 for an address that neither waits nor runs.

@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/digest.h"
 #include "engine/storage/files.h"
 #include "framework/log/game_log.h"
 #include "framework/utility/file_utility.h"
@@ -39,8 +40,9 @@ std::optional<std::uint64_t> DeclaredLength(const WebRequest& request, std::opti
 
 }  // namespace
 
-DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebRequest& request)
-    : path_(std::move(target)), partialPath_(path_.string() + ".temp"), www_(request) {
+DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebRequest& request,
+                                         std::optional<ListedCopy> expected)
+    : path_(std::move(target)), partialPath_(path_.string() + ".temp"), expected_(std::move(expected)), www_(request) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(partialPath_, missing);
     curFileSize_ = localFileSize_ = missing ? 0 : size;
@@ -48,6 +50,7 @@ DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebReques
 }
 
 bool DownloadTaskHandler::ReceiveContentLengthHeader(std::optional<std::uint64_t> reported) {
+    if (!expected_) return Fail("Nothing lists the file, so it cannot be checked");
     const auto length = DeclaredLength(www_, reported);
     GameLog::Debug("(ResmgrNative)Total File Size  {0}  {1} {2}", length.value_or(0), localFileSize_,
                    reported.value_or(0));
@@ -59,6 +62,7 @@ bool DownloadTaskHandler::ReceiveContentLengthHeader(std::optional<std::uint64_t
         curFileSize_ = localFileSize_ = 0;  // The server ignored the range and sends the whole file.
         totalFileSize_ = length.value_or(0);
     }
+    if (std::max(totalFileSize_, curFileSize_) > expected_->size) return Discard(LongerThanListed());
 
     std::error_code ignored;
     std::filesystem::create_directories(partialPath_.parent_path(), ignored);
@@ -72,6 +76,7 @@ bool DownloadTaskHandler::ReceiveContentLengthHeader(std::optional<std::uint64_t
 }
 
 bool DownloadTaskHandler::ReceiveData(std::string_view bytes) {
+    if (bytes.size() > expected_->size - curFileSize_) return Discard(LongerThanListed());
     if (!fileStream_.write(bytes.data(), std::ssize(bytes)).flush())
         return Fail("Cannot write " + partialPath_.string());
     curFileSize_ += bytes.size();
@@ -97,7 +102,9 @@ bool DownloadTaskHandler::CompleteContent() {
         return Discard("The partial file changed during the download");
     }
     if (bytes->empty()) return Discard(EmptyDownloadError(www_.Url()));
-    if (isExpected && !isExpected(*bytes)) return Discard("The file is not the one that the server lists");
+    if (bytes->size() != expected_->size || Sha1Base64(*bytes) != expected_->hash) {
+        return Discard("The file is not the one that the server lists");
+    }
     if (!FileUtility::SafeRenameFile(partialPath_, path_)) return Discard("Cannot write " + path_.string());
     data_ = std::move(*bytes);
     return true;
@@ -119,6 +126,10 @@ void DownloadTaskHandler::Clean() {
 void DownloadTaskHandler::CleanTemp() {
     Clean();
     FileUtility::SafeDeleteFile(partialPath_);
+}
+
+std::string DownloadTaskHandler::LongerThanListed() const {
+    return fmt::format("The file is longer than the {} bytes that the server lists", expected_->size);
 }
 
 bool DownloadTaskHandler::Fail(std::string error) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/resources/resource_callbacks.h"
 #include "engine/net/download_handler.h"
 
 namespace hm {
@@ -12,16 +13,15 @@ namespace hm {
 class WebRequest;
 
 /// Writes a download into a partial file beside its target, resuming what an earlier attempt left there. The target
-/// is replaced in one step, and only by a complete file that passed its check.
+/// is replaced in one step, and only by a complete file that is the one expected: a body that runs past the expected
+/// size is refused as it arrives, and without an expectation every answer is.
 class DownloadTaskHandler final : public DownloadHandler {
 public:
     /// Asks `request`, which is yet to be sent, for the bytes that the partial file lacks.
-    DownloadTaskHandler(std::filesystem::path target, WebRequest& request);
+    DownloadTaskHandler(std::filesystem::path target, WebRequest& request, std::optional<ListedCopy> expected);
 
     /// Called when the answer begins.
     std::function<void()> StartDownloadEvent;
-    /// Says whether a complete download is the file that was expected. Without it any file is.
-    std::function<bool(std::string_view bytes)> isExpected;
 
     bool ReceiveContentLengthHeader(std::optional<std::uint64_t> length) override;
     bool ReceiveData(std::string_view bytes) override;
@@ -48,10 +48,12 @@ private:
     bool Fail(std::string error);
     /// Fails in a way that resuming cannot mend.
     bool Discard(std::string error);
+    std::string LongerThanListed() const;
     void SampleSpeed();
 
     std::filesystem::path path_;
     std::filesystem::path partialPath_;
+    std::optional<ListedCopy> expected_;
     const WebRequest& www_;
     std::ofstream fileStream_;
     std::string data_;

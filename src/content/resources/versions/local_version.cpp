@@ -46,10 +46,17 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
             table.AddRemote(file->name, file->hash, file->length)->needupdate = true;
             ++counts.added;
             Log::Info("[Version] add:{}", file->name);
-        } else if (entry->hash != file->hash || entry->size != file->length) {
-            entry->needupdate = true;
-            ++counts.updated;
-            Log::Info("[Version] update:{}", file->name);
+        } else {
+            if (entry->hash != file->hash || entry->size != file->length) {
+                entry->needupdate = true;
+                ++counts.updated;
+                Log::Info("[Version] update:{}", file->name);
+            }
+            // The listing goes with the flag, so that a later run can check the download against it.
+            if (entry->needupdate) {
+                entry->remotehash = file->hash;
+                entry->remotesize = file->length;
+            }
         }
     }
 }

@@ -40,14 +40,6 @@ const RemoteVersion::Group* RemoteVersion::Find(const std::string& group) const 
     return found == groups.end() ? nullptr : &found->second;
 }
 
-std::shared_ptr<const RemoteVersion::FileInfo> RemoteVersion::FindFile(const std::string& relativePath) const {
-    for (const auto& [name, group] : groups) {
-        if (!relativePath.starts_with(name + "/")) continue;
-        if (auto file = group.files.Find(relativePath.substr(name.size() + 1))) return file;
-    }
-    return nullptr;
-}
-
 void RemoteVersion::BeginInit(CheckCallback onFinish, std::vector<std::string> requested) {
     auto& store = ResmgrNative::Instance();
     if (!store.HasServer()) return onFinish(ResmgrNative::noServerError);
@@ -79,7 +71,8 @@ void RemoteVersion::RequestTableIfNewer(const std::string& group) {
         Log::Warning("(ver)指定的group:{} 在资源服务器上不存在", group);
         return;
     }
-    if (const VerInfo* local = store.GetVerInfo(group); local && ver <= local->listverid) {
+    const VerInfo* local = store.GetVerInfo(group);
+    if (local && ver <= local->listverid && !local->LacksListing()) {
         Log::Info("(ver)group未改变:{}", group);
         return;
     }

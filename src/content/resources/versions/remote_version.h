@@ -33,15 +33,14 @@ public:
     std::map<std::string, Group> groups;
     int ver = 0;
 
-    /// Fetches the index, and the tables of those requested groups that it shows to be newer. The check fails when
+    /// Fetches the index, and the tables of those requested groups that it shows to be newer or that have files
+    /// flagged without their listing. The check fails when
     /// the index does not arrive or anything that arrives is malformed.
     void BeginInit(CheckCallback onFinish, std::vector<std::string> requested);
     /// Reads the index. Throws MalformedVersionFile.
     void ReadVerAll(std::string_view text);
 
     const Group* Find(const std::string& group) const;
-    /// The file at a path "group/name", when a table fetched in this run lists it.
-    std::shared_ptr<const FileInfo> FindFile(const std::string& relativePath) const;
 
 private:
     void OnIndex(const WebRequest& request, const std::vector<std::string>& requested);

@@ -1,5 +1,6 @@
 #include "content/resources/versions/ver_info.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -17,6 +18,10 @@ std::shared_ptr<ResInfo> VerInfo::AddRemote(const std::string& name, const std::
     entry->state = ResState::ResState_UseRemote;
     Add(entry);
     return entry;
+}
+
+bool VerInfo::LacksListing() const {
+    return std::ranges::any_of(listfiles, [](const auto& entry) { return entry->needupdate && !entry->Expected(); });
 }
 
 bool VerInfo::ReadLocal(const std::filesystem::path& file) {

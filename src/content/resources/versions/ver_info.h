@@ -21,6 +21,9 @@ struct VerInfo {
     /// Enters a file of which only the server has a copy.
     std::shared_ptr<ResInfo> AddRemote(const std::string& name, const std::string& hash, int size);
 
+    /// Some file is flagged for download without the server's listing of it, as an older cache keeps them.
+    bool LacksListing() const;
+
     /// Reads a cache table and tells whether it lists any file. Throws when it is missing or malformed.
     bool ReadLocal(const std::filesystem::path& file);
     void SaveLocal(const std::filesystem::path& file) const;

@@ -95,6 +95,10 @@ GroupTable ParseGroupTable(std::string_view text, TableSource source) {
         const auto fields = cache ? Fields(line, "|", 4) : Fields(line, "|@", 3);
         GroupTable::File file{std::string(fields[0]), std::string(fields[1]), Integer(fields[2]),
                               cache ? Integer(fields[3]) : 0};
+        if (cache && fields.size() >= 6 && !fields[4].empty()) {
+            file.listedHash = fields[4];
+            file.listedSize = Integer(fields[5]);
+        }
         if (Accept(file.name)) table.files.push_back(std::move(file));
     }
     return table;
@@ -117,7 +121,9 @@ std::string FormatGroupTable(const GroupTable& table) {
 }
 
 std::string FormatTableLine(const GroupTable::File& file) {
-    return fmt::format("{}|{}|{}|{}", file.name, file.hash, file.size, file.storedState);
+    std::string line = fmt::format("{}|{}|{}|{}", file.name, file.hash, file.size, file.storedState);
+    if (!file.listedHash.empty()) line += fmt::format("|{}|{}", file.listedHash, file.listedSize);
+    return line;
 }
 
 std::string GroupTableName(std::string_view group) {

@@ -11,7 +11,8 @@
 //     index:        Ver:12                   group table:  Ver:12|FileCount:1
 //                   group|digest|count                     name|digest|size|state
 //
-// Digests are SHA-1 in Base64. Only the cache's tables need the state.
+// Digests are SHA-1 in Base64. Only the cache's tables need the state. A cache table may add to a line the digest and
+// size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size".
 
 namespace hm {
 
@@ -45,6 +46,9 @@ struct GroupTable {
         std::string hash;
         int size = 0;
         int storedState = 0;
+        /// The server's copy that is yet to be fetched; empty when none is known. Only the cache keeps it.
+        std::string listedHash;
+        int listedSize = 0;
         bool operator==(const File&) const = default;
     };
 

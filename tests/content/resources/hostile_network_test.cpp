@@ -1,0 +1,186 @@
+#include "content/localisation/language_manager.h"
+#include "content/resources/resmgr_native.h"
+#include "data/constants/const.h"
+#include "data/songs/note_data.h"
+#include "data/songs/song_data_manager.h"
+#include "data/table/table_parser.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/storage/files.h"
+#include "engine/storage/key_value_store.h"
+#include "resource_fixture.h"
+#include "support/nginx_server.h"
+#include "support/scripted_server.h"
+
+namespace hm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char songTable[] = "config-147/Tables/SoundData_cn.txt";
+constexpr char languageTable[] = "config-147/Translator/Languages.txt";
+constexpr char newSong[] = "resources/Songs/2001.mp3";
+constexpr char newChart[] = "resources/Notes/2001.txt";
+// Columns of the song table.
+constexpr int songId = 0, sortId = 2, name = 3, note = 11, file = 20;
+
+std::string Built(const std::string& path) {
+    return ReadFile(ProgramFolder() / "content/android" / path).value();
+}
+
+/// The game's own tables with one installed song, as a device has them; and the next version on the server, which
+/// adds a song to the catalogue and words the French loading text anew.
+class HostileNetwork : public ResourceFixture {
+protected:
+    HostileNetwork() {
+        fs::remove_all(install.Path() / "content");
+        for (const char* path : {"config-147/Tables/CarData_cn.txt", "config-147/Tables/MileData.txt",
+                                 "config-147/Tables/MileRewardData.txt", songTable, languageTable,
+                                 "resources/Songs/1001.mp3", "resources/Notes/1001.txt"}) {
+            installed[path] = Built(path);
+        }
+        Install(Published(1, installed));
+        installedFiles = FilesUnder(install.Path());
+
+        Files next = installed;
+        const std::string& table = installed[songTable];
+        catalogueSize = std::ranges::count(table, '\n') - 2;
+        const auto row = table.find("\n1001\t") + 1;
+        auto fields = Split(table.substr(row, table.find('\n', row) - row), '\t');
+        for (const int field : {songId, sortId, note, file}) fields.at(field) = "2001";
+        fields.at(name) = "Night Drive";
+        const std::string added = Join(fields, "\t") + "\n";
+        next[songTable] = table + added;
+        next[languageTable] = Replace(installed[languageTable], "\tChargement...\t", "\tChargement en cours...\t");
+        next[newSong] = installed["resources/Songs/1001.mp3"];
+        next[newChart] = installed["resources/Notes/1001.txt"];
+        published = Published(2, next);
+        for (const auto& [path, bytes] : published) nginx.Put("android/" + path, bytes);
+    }
+
+    /// A session that starts, checks the server and quits before anything is downloaded.
+    void ListOnly(const std::string& server) {
+        Launch(server);
+        ResmgrNative::Instance().InitRemote(nullptr, {"config-147", "resources"});
+        Drain();
+    }
+
+    /// A session in which the player asks for the new song.
+    void AskForTheNewSong(const std::string& server, bool expectPlayable) {
+        StartUp(server);
+        EXPECT_EQ(Audio("2001") != nullptr, expectPlayable);
+        const auto chart = TableParser::ParseValue<NoteData>(Text("Notes/2001").value_or(""));
+        EXPECT_EQ(chart && !chart->empty(), expectPlayable);
+    }
+
+    /// Starts offline and checks what the player sees.
+    void ExpectIntact(bool updated) {
+        StartUp();
+        const auto& songs = SongDataManager::Instance().GetAllItem();
+        EXPECT_EQ(std::ssize(songs), catalogueSize + updated);
+        EXPECT_EQ(LanguageManager::usedLanguage(), "French");
+        EXPECT_EQ(PlainStore().GetString("UsedLanguage_DataName"), "French");
+        EXPECT_EQ(LanguageManager::GetString("loading..."), updated ? "Chargement en cours..." : "Chargement...");
+        EXPECT_NE(Audio("1001"), nullptr);
+        EXPECT_EQ(FilesUnder(install.Path()), installedFiles);
+        for (const auto& [path, bytes] : FilesUnder(Cache())) {
+            EXPECT_FALSE(path.ends_with(".temp")) << path;
+            EXPECT_TRUE(path.ends_with(".ver.txt") || bytes == published.at(path)) << path;
+        }
+    }
+
+    NginxServer nginx;
+    ScriptedServer rogue;
+    Files installed;
+    Files installedFiles;
+    Files published;
+    std::ptrdiff_t catalogueSize = 0;
+};
+
+/// What a misbehaving server sends for the content files and for the version files.
+struct Hostile {
+    const char* name;
+    std::function<ScriptedServer::Answer(const std::string&bytes)> contents, versions;
+    double frameSeconds = 1e-5;
+};
+
+void PrintTo(const Hostile& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
+
+class HostileServer : public HostileNetwork, public testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileServer, SpoilsNothingAndAGoodServerMendsWhatItHeldUp) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    ListOnly(nginx.Url());
+    const Hostile& hostile = GetParam();
+    for (const auto& [path, bytes] : published) {
+        rogue.On("/android/" + path, path.ends_with(".ver.txt") ? hostile.versions(bytes) : hostile.contents(bytes));
+    }
+    app.frameSeconds = hostile.frameSeconds;
+    AskForTheNewSong(rogue.Url(), false);
+    app.frameSeconds = 1e-5;
+    ExpectIntact(false);
+
+    AskForTheNewSong(nginx.Url(), true);
+    ExpectIntact(true);
+    EXPECT_NE(Audio("2001"), nullptr);
+}
+
+const std::string signIn = "<html><body>Sign in to use this network</body></html>";
+
+ScriptedServer::Answer Truthful(const std::string& bytes) {
+    return ScriptedServer::Reply(200, bytes);
+}
+
+ScriptedServer::Answer SignIn(const std::string&) {
+    return ScriptedServer::Reply(200, signIn);
+}
+
+/// No length, more than any cap allows, and no end.
+ScriptedServer::Answer Endless(const std::string&) {
+    return {"HTTP/1.1 200 OK\r\n\r\n" + std::string(5 << 20, 'x'), true};
+}
+
+ScriptedServer::Answer Silent(const std::string&) {
+    return ScriptedServer::Silence();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileServer,
+    testing::Values(Hostile{"SignInPage", SignIn, SignIn},
+                    Hostile{"RightLengthsWrongBytes",
+                            [](const std::string& bytes) {
+                                return ScriptedServer::Reply(200, std::string(bytes.size(), '?'));
+                            },
+                            Truthful},
+                    Hostile{"LongerThanListed",
+                            [](const std::string& bytes) { return ScriptedServer::Reply(200, bytes + "!"); }, Truthful},
+                    Hostile{"EndlessBodies", Endless, Endless},
+                    // Its clock runs, or the watch for a first byte would take hours of frames.
+                    Hostile{"Silence", Silent, Silent, 0.1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostileNetwork, ALostOrCutCachedTableGivesWayToTheBuiltInOneUntilItIsFetchedAgain) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    StartUp(nginx.Url());
+    for (const auto& damage : {"lost", "cut"}) {
+        SCOPED_TRACE(damage);
+        ExpectIntact(true);
+        for (const char* table : {songTable, languageTable}) {
+            if (damage == std::string("lost")) {
+                fs::remove(Cache() / table);
+            } else {
+                ASSERT_FALSE(WriteFileAtomically(Cache() / table, published[table].substr(0, 100)));
+            }
+        }
+        ExpectIntact(false);
+        EXPECT_EQ(Manager().LoadText("Tables/SoundData_cn"), installed[songTable]);
+        StartUp(nginx.Url());
+    }
+    ExpectIntact(true);
+}
+
+}  // namespace
+}  // namespace hm
