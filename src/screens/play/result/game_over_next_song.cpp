@@ -4,7 +4,6 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/controls/button.h"
-#include "framework/boards/window_manager.h"
 #include "gameplay/cameras/camera_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "screens/play/result/game_over_wnd.h"
@@ -50,10 +49,9 @@ void GameOverNextSong::OnEnable() {
     AdNext->SetActive(!isUnLock_);
 }
 
-// The button also stands for the board's message button of the next song, whose report it sends. It enters the song
-// itself, and only while its board is current: a second tap while the board slides away would enter it again.
+// The button also stands for the board's message button of the next song, and sends its report; the message itself
+// would enter a song as well.
 void GameOverNextSong::OnClick() {
-    if (WindowManager::Instance()->currentBoard != WndName::gameOver) return;
     GameManager::Instance()->ReportFromResultBoard(Event_Type::click_SettlementWnd_nextsong);
     PlainStore().SetInt(tapsKey, PlainStore().GetInt(tapsKey) + 1);
     AnalyticDataHelper::SetButtonClick(isUnLock_ ? "102" : "601", page);
