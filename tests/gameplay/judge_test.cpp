@@ -2,6 +2,10 @@
 
 #include "devtools/panels/back_door_manager.h"
 #include "engine/input/input.h"
+#include "engine/tween/animator.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/items/note_item.h"
 #include "gameplay/player/run_rules.h"
@@ -9,6 +13,7 @@
 #include "gameplay/road/road_follower.h"
 #include "gameplay/road/spawn_node.h"
 #include "played_game.h"
+#include "screens/play/hud/gameplay_wnd.h"
 
 namespace hm {
 namespace {
@@ -88,6 +93,13 @@ TEST_F(Judge, ComboRaisesTheScoreAndFiftyHitsBringSevenSecondsOfFever) {
     EXPECT_FALSE(run.isFever);
     WaitForRow(49);
     EXPECT_TRUE(run.isFever);
+    // The hit that starts the fever keeps its tip, apart from the banner.
+    GameplayWnd& board = *GameplayWnd::Instance();
+    EXPECT_THAT(board.perfectText->GetText(), testing::HasSubstr("x50"));
+    EXPECT_GT(board.tipsCanvasGroup->alpha, 0.5f);
+    ASSERT_TRUE(board.fever->Object().IsActive());
+    const Rect tip = RectTransform::Of(board.perfectText->Object()).ScreenRect();
+    EXPECT_TRUE(tip.Intersection(RectTransform::Of(board.fever->Object()).ScreenRect()).IsEmpty());
     EXPECT_EQ(run.score, (8 + 46) * 20 / 2 + 46 * 30);
     const float feverStart = run.timer;
 
