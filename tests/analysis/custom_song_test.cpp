@@ -137,7 +137,8 @@ TEST_F(OwnMusic, LeavingTheLoadingBoardAtAnyMomentStartsNoSong) {
     EXPECT_TRUE(IsStored("song")) << "the last rounds must have reached the pause before the game";
 }
 
-TEST_F(OwnMusic, AFileFromAPickerIsConfirmedFirstAndEvenSilencePlays) {
+// Silence gives a chart without rows, which has nothing to play and no end: the player is told so.
+TEST_F(OwnMusic, AFileFromAPickerIsConfirmedFirstAndSilenceCannotBePlayed) {
     const fs::path file = game.music.Path() / "picked.wav";
     WriteAudioFile(file, Tone(31, 8'000, 1, 0));
     SongImport::Import();
@@ -150,7 +151,7 @@ TEST_F(OwnMusic, AFileFromAPickerIsConfirmedFirstAndEvenSilencePlays) {
     hand(file);
     game.Run("wait 1\nexpect texts picked\ntap closeBtn\nwait 1\nexpect board level");
     hand(file);
-    game.Run("wait 1\ntap playBtn\nwait-board gameplay\nautodrive on\nwait 2\ntap-at 270 500\nwait-board gameOver 60");
+    game.Run("wait 1\ntap playBtn\nwait-board loading\nwait-board level 10\nexpect texts This song cannot be played");
 }
 
 }  // namespace

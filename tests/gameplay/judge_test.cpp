@@ -1,11 +1,19 @@
 // Steering and judging, on small charts.
 
+#include "devtools/panels/back_door_manager.h"
+#include "engine/input/input.h"
+#include "engine/tween/animator.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/graphics/text.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/items/note_item.h"
 #include "gameplay/player/run_rules.h"
 #include "gameplay/road/item_code.h"
+#include "gameplay/road/road_follower.h"
 #include "gameplay/road/spawn_node.h"
 #include "played_game.h"
+#include "screens/play/hud/gameplay_wnd.h"
 
 namespace hm {
 namespace {
@@ -30,6 +38,40 @@ TEST(MusicSync, HurriesTheMoreTheFurtherTheRunIsBehind) {
     for (const auto& [ahead, scale] : cases) EXPECT_EQ(SyncTimeScale(ahead), scale) << ahead;
 }
 
+TEST(Crash, ARowCrashesTheCarAtMostOnceAndItsShieldsAreTakenFirst) {
+    const NoteData bothLanes{.StartTime = 1000, .Line1 = obstacle, .Line2 = obstacle};
+    const NoteData middle{.StartTime = 1000, .Line3 = obstacle};
+    const struct {
+        const char* what;
+        std::vector<NoteData> rows;
+        float x;
+        int shields;
+        bool crashes;
+        int shieldsLeft;
+    } cases[] = {
+        {"spikes in the two lanes under the car", {bothLanes}, -0.45f, 0, true, 0},
+        {"a shield for one of them", {bothLanes}, -0.45f, 1, true, 0},
+        {"a shield for each", {bothLanes}, -0.45f, 2, false, 0},
+        {"two rows due in one frame", {middle, middle}, 0, 0, true, 0},
+    };
+    for (const auto& [what, rows, x, shields, crashes, shieldsLeft] : cases) {
+        SCOPED_TRACE(what);
+        PlayedGame game;
+        game.BeginChart(rows);
+        PlayerController& run = game.Run();
+        run.car->SetLocalPosition({x, 0, 0});
+        run.ShieldNumber = shields;
+        run.score = 500;
+
+        game.WaitFor("the spikes", [&] { return run.loadedIndex >= 0; });
+        game.player.Wait(1);
+        EXPECT_EQ(run.ShieldNumber, shieldsLeft);
+        EXPECT_EQ(run.score, crashes ? 400 : 500);
+        EXPECT_EQ(game.Sent("show_ReviveWnd").size(), crashes ? 1 : 0);
+        EXPECT_EQ(WindowManager::Instance()->currentBoard, crashes ? WndName::gameRevive : WndName::gameplay);
+    }
+}
+
 class Judge : public testing::Test {
 protected:
     void WaitForRow(int index) {
@@ -51,6 +93,13 @@ TEST_F(Judge, ComboRaisesTheScoreAndFiftyHitsBringSevenSecondsOfFever) {
     EXPECT_FALSE(run.isFever);
     WaitForRow(49);
     EXPECT_TRUE(run.isFever);
+    // The hit that starts the fever keeps its tip, apart from the banner.
+    GameplayWnd& board = *GameplayWnd::Instance();
+    EXPECT_THAT(board.perfectText->GetText(), testing::HasSubstr("x50"));
+    EXPECT_GT(board.tipsCanvasGroup->alpha, 0.5f);
+    ASSERT_TRUE(board.fever->Object().IsActive());
+    const Rect tip = RectTransform::Of(board.perfectText->Object()).ScreenRect();
+    EXPECT_TRUE(tip.Intersection(RectTransform::Of(board.fever->Object()).ScreenRect()).IsEmpty());
     EXPECT_EQ(run.score, (8 + 46) * 20 / 2 + 46 * 30);
     const float feverStart = run.timer;
 
@@ -84,6 +133,27 @@ TEST_F(Judge, AShieldKeepsTheComboAndWithoutOneTheCarCrashes) {
     EXPECT_EQ(run.Object().Position(), wreck);
     EXPECT_EQ(run.currentCombe, 0);
     EXPECT_EQ(run.score, 8);
+}
+
+TEST_F(Judge, TheDevelopersKeysWorkOnlyOnceTheirToolsHaveBeenOpened) {
+    game.BeginChart({{.StartTime = 20'000, .Line3 = note}});
+    const PlayerController& run = game.Run();
+    const auto holdRightAndF = [&] {
+        for (const Key key : {Key::Right, Key{'F'}}) Global<Input>().QueueKey(key, true);
+        game.player.Wait(0.5);
+        for (const Key key : {Key::Right, Key{'F'}}) Global<Input>().QueueKey(key, false);
+        game.player.Step();
+    };
+
+    holdRightAndF();
+    EXPECT_EQ(run.sf->offset.x, 0);
+    EXPECT_FALSE(run.isFever);
+
+    BackDoorManager::OnBloomDebug();  // As the hidden taps open the command panel.
+    holdRightAndF();
+    EXPECT_EQ(run.sf->offset.x, run.maxBoundary);
+    EXPECT_EQ(CarX(), 0) << "the car keeps its lane";
+    EXPECT_TRUE(run.isFever);
 }
 
 TEST_F(Judge, AHitClearsThePassedNotesOffTheRoadAndLeavesThoseToCome) {

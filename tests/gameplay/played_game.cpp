@@ -1,5 +1,7 @@
 #include "played_game.h"
 
+#include <fstream>
+
 #include "data/songs/song_data_manager.h"
 #include "data/state/data_manager.h"
 #include "gameplay/flow/game_manager.h"
@@ -60,6 +62,16 @@ void PlayedGame::PauseAndResume(const std::function<void()>& whileStopped) {
         if (!IsPlaying()) whileStopped();
         return IsPlaying();
     });
+}
+
+std::vector<nlohmann::json> PlayedGame::Sent(std::string_view event) const {
+    std::vector<nlohmann::json> sent;
+    std::ifstream journal(folder_.Path() / "analytics/usage.jsonl");
+    for (std::string line; std::getline(journal, line);) {
+        nlohmann::json record = nlohmann::json::parse(line);
+        if (record.value("event", "") == event) sent.push_back(std::move(record["properties"]));
+    }
+    return sent;
 }
 
 void PlayedGame::WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "data/songs/note_data.h"
 #include "data/songs/song_level_data.h"
@@ -32,6 +33,9 @@ public:
 
     void WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds = 30);
     void WaitForBoard(WndName board, double seconds = 30);
+
+    /// The properties of each event of that name that the second analytics service has been sent, oldest first.
+    std::vector<nlohmann::json> Sent(std::string_view event) const;
 
     static const std::vector<SongPtr>& Songs();
     static PlayerController& Run() { return *PlayerController::Instance(); }

@@ -140,10 +140,11 @@ TEST_F(RoadTest, NeverKinksOrTurnsBack) {
 }
 
 TEST_F(RoadTest, ARebuildLeavesOneRoadAndOneFlag) {
-    Build({60, {20}, {1}});
+    const SpawnNode::Rows rows{Row(1000, {0, 0, 1101, 0, 0})};
+    Build({60, {20}, {1}}, rows);
     const auto oldRoads = builder->ToOneList;
     follower->followSpeed = 12;
-    Build({60, {20}, {1}});
+    Build({60, {20}, {1}}, rows);
     builder->ClearTempScList();
     app.RunSeconds(0.1);
 
@@ -151,7 +152,13 @@ TEST_F(RoadTest, ARebuildLeavesOneRoadAndOneFlag) {
     for (const auto& road : builder->ToOneList) EXPECT_TRUE(road->Object().Get<MeshRenderer>()->mesh);
     EXPECT_EQ(follower->spline, builder->ToOneList[0]);
     EXPECT_EQ(OnRoad("Flag").size(), 1u);
-    EXPECT_EQ(spawner->CompleteTime, 60) << "a chart without rows still has its finish";
+    EXPECT_EQ(spawner->CompleteTime, 60);
+}
+
+TEST_F(RoadTest, AChartWithoutRowsHasNoFinish) {
+    Build({60});
+    EXPECT_TRUE(OnRoad("Flag").empty());
+    EXPECT_EQ(spawner->CompleteTime, 0);
 }
 
 TEST_F(RoadTest, RowsComeThreeSecondsAheadAndLeaveOutEveryFlightBeforeThem) {

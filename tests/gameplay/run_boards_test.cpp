@@ -6,11 +6,16 @@
 #include "data/state/data_manager.h"
 #include "data/table/loaded_texts.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/ui_queries.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/notices/toast_wnd.h"
 #include "gameplay/flow/game_level.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/road/item_code.h"
 #include "played_game.h"
+#include "screens/play/loading/loading_back.h"
 #include "screens/play/result/game_over_wnd.h"
 #include "screens/play/result/settlement_rules.h"
 #include "services/analytics/analytic_helper.h"
@@ -41,30 +46,76 @@ TEST(Settlement, PaysAndMeasuresARun) {
     EXPECT_EQ(StretchAt({150, 1000}, 3000).to, 5000);
 }
 
-TEST(LevelLoad, ARecordThatNoRoadFitsLeadsHomeAndTheNextSongLoads) {
-    PlayedGame game;
-    const SongPtr broken = game.Songs().front();
-    broken->JumpTime = "10000,20000";
-    broken->JumpDuring = "1000";
-    GameManager::Instance()->EnterGame(broken, Event_Type::btn_main_play);
-    game.WaitForBoard(WndName::loading);
-    game.WaitForBoard(WndName::level, 5);
-    game.WaitFor("the level to go", [] { return !PlayerController::Instance(); });
-
-    game.Load(game.Songs().at(1));
-    game.Begin();
+const ToastWnd& Toast() {
+    return *ToastWnd::Instance();
 }
 
-TEST(LevelLoad, AnEmptyChartIsNoChartSoTheSongGivesUpAfterFortySeconds) {
-    PlayedGame game;
-    const SongPtr song = game.Songs().front();
-    LoadedTexts::Instance().Set(Const::GetNotePath(song->Note), "");
-    GameManager::Instance()->EnterGame(song, Event_Type::btn_main_play);
-    game.WaitForBoard(WndName::loading);
-    game.player.Wait(39);
-    EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::loading);
-    game.WaitForBoard(WndName::level, 5);
-    EXPECT_FALSE(PlayerController::Instance());
+bool ToastSays(const std::string& key) {
+    return Toast().toastBg->alpha > 0 && Toast().toastContent->GetText() == LanguageManager::GetValidatedString(key);
+}
+
+// The toasts are the first of the launch, which an unforced one would not be.
+TEST(LevelLoad, ASongThatCannotBePlayedSaysSoInThePlayersLanguageAndTheNextSongLoads) {
+    const std::string header = "StartTime\tEndTime\tLineY\tDuring\tLine1\tLine2\tLine3\tLine4\tLine5\tSound\tColor\n";
+    const struct {
+        const char* what;
+        std::function<void(SongLevelData&)> spoil;
+    } cases[] = {
+        {"a chart without rows",
+         [&](SongLevelData& song) { LoadedTexts::Instance().Set(Const::GetNotePath(song.Note), header + header); }},
+        {"a chart that does not parse",
+         [&](SongLevelData& song) {
+             LoadedTexts::Instance().Set(Const::GetNotePath(song.Note),
+                                         header + header + "soon\t0\t0\t0\t1101\t0\t0\t0\t0\t1\t1\n");
+         }},
+        {"a record that no road fits",
+         [](SongLevelData& song) {
+             song.JumpTime = "10000,20000";
+             song.JumpDuring = "1000";
+         }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        PlayedGame game;
+        LanguageManager::UseLanguage("German");
+        const SongPtr broken = game.Songs().front();
+        spoil(*broken);
+        GameManager::Instance()->EnterGame(broken, Event_Type::btn_main_play);
+        game.WaitForBoard(WndName::loading);
+        game.WaitForBoard(WndName::level, 5);
+        EXPECT_TRUE(ToastSays("song_unplayable"));
+        EXPECT_NE(Toast().toastContent->GetText(), "song_unplayable");
+        EXPECT_FALSE(GameManager::Instance()->PrepareEnterGame);
+        game.WaitFor("the level to go", [] { return !PlayerController::Instance(); });
+        EXPECT_THAT(game.Sent("show_SettlementWnd"), testing::IsEmpty());
+
+        game.Load(game.Songs().at(1));
+        game.Begin();
+    }
+}
+
+// Until a level starts, an entered song holds back the downloads and music previews: an abandoned one must not.
+TEST(LevelLoad, AnAbandonedLoadEntersNothingAndAMissingChartGivesUpAfterFortySeconds) {
+    for (const bool byTheBackButton : {true, false}) {
+        SCOPED_TRACE(byTheBackButton ? "the back button" : "forty seconds");
+        PlayedGame game;
+        const SongPtr song = game.Songs().front();
+        LoadedTexts::Instance().Set(Const::GetNotePath(song->Note), "");  // An empty chart has not arrived.
+        GameManager::Instance()->EnterGame(song, Event_Type::btn_main_play);
+        game.WaitForBoard(WndName::loading);
+        if (byTheBackButton) {
+            const SceneObject& back = LoadingBack::Instance()->BackBtn->Object();
+            game.WaitFor("the back button", [&] { return UiQueries::TapPoint(back).has_value(); });
+            game.player.Tap(FlipY(UiQueries::TapPoint(back).value()));
+        } else {
+            game.player.Wait(39);
+            EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::loading);
+        }
+        game.WaitForBoard(WndName::level, 5);
+        EXPECT_FALSE(PlayerController::Instance());
+        EXPECT_FALSE(GameManager::Instance()->PrepareEnterGame);
+        EXPECT_EQ(ToastSays("net_connection_failed"), !byTheBackButton);
+    }
 }
 
 void Crash(PlayedGame& game) {
@@ -84,6 +135,31 @@ TEST(Revive, AnOfferThatRunsOutSettlesTheRunOnce) {
     GameOverWnd::Instance()->CallGameOverPanel();
     EXPECT_EQ(DataManager::PlayerAllPlaySongNumber(), 1);
     EXPECT_EQ(DataManager::Mileage(), 150);
+}
+
+TEST(Settlement, TheNextButtonReportsItsTapAndEntersTheNextSongOnce) {
+    PlayedGame game;
+    Crash(game);
+    game.WaitForBoard(WndName::gameOver, 6);
+    game.player.Wait(3);
+    // The first result of a launch brings an offer over the board.
+    const auto close = UiQueries::TapPoint(*FindObject("NewBgPopCloseBtn"));
+    ASSERT_TRUE(close);
+    game.player.Tap(FlipY(*close));
+    game.player.Wait(1);
+    const int crashed = GameManager::Instance()->currentSongId;
+    const SongPtr next = GameOverWnd::Instance()->NextSongLevelData;
+    ASSERT_TRUE(next && next->IsUnLock() == 1);
+
+    const Vec2 button = FlipY(UiQueries::TapPoint(*FindObject("NextBtn")).value());
+    game.player.Tap(button);
+    game.player.Tap(button);
+    game.WaitForBoard(WndName::gameplay);
+    const auto reports = game.Sent("click_SettlementWnd_nextsong");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.front()["songid"], std::to_string(crashed));
+    EXPECT_EQ(game.Sent("PLAY").size(), 2) << "the crashed run and the next song";
+    EXPECT_EQ(GameManager::Instance()->currentSongId, next->SongId);
 }
 
 TEST(Settlement, TheBestRowReadsFromTheRightInARightToLeftLanguage) {

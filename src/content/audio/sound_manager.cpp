@@ -28,7 +28,8 @@ void ReportMissingSong(const std::string& path) {
     Log::Error("[SoundManager] Tips Not Find The Sound {}", path);
     const auto toast = ToastWnd::Instance();
     if (toast && !Global<MusicContext>().IsEnteringGame()) {
-        toast->ShowToast(LanguageManager::GetValidatedString("net_connection_failed"), toastSeconds);
+        // Forced, so that it shows even as the first notice of a launch.
+        toast->ShowToast(LanguageManager::GetValidatedString("net_connection_failed"), toastSeconds, true);
     }
 }
 

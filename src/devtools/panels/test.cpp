@@ -4,6 +4,7 @@
 #include "data/state/game_data_manager.h"
 #include "devtools/panels/back_door_manager.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/player/developer_keys.h"
 
 namespace hm {
 
@@ -13,6 +14,7 @@ void test::Start() {
 
 void test::showSuperSettingPanel() {
     superSetting->SetActive(true);
+    DeveloperKeys::TurnOn();
     if (const auto panel = BackDoorManager::Instance()) panel->Initialize();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/spline/spline_follower.h"
+#include "gameplay/player/developer_keys.h"
 
 namespace hm {
 
@@ -18,7 +19,7 @@ void CameraFlow::Start() {
 void CameraFlow::LateUpdate() {
     Vec3 position = Object().LocalPosition();
     position.x = Lerp(position.x, target->offset.x, t * Time::Delta());
-    if (Global<Input>().KeyWentDown(Key{'U'})) position.y += 1;
+    if (DeveloperKeys::On() && Global<Input>().KeyWentDown(Key{'U'})) position.y += 1;
     Object().SetLocalPosition(position);
 }
 

@@ -7,7 +7,7 @@ namespace hm {
 class SplineFollower;
 
 /// On the child of a spline follower: gives that follower the speed of the object "move", and eases its own local x
-/// towards the sideways offset of `target`. The key U lifts it.
+/// towards the sideways offset of `target`. The developer key U lifts it.
 class CameraFlow final : public Component {
 public:
     Ref<SplineFollower> target;

@@ -68,6 +68,8 @@ Task GameLevel::SetUp() {
     } catch (const TableError& error) {
         co_return LevelManager::Instance()->AbandonLevel(error.what());
     }
+    // Without rows there is nothing to play and no end to the road: the run would end at once in a paid result.
+    if (usedNotes_.empty()) co_return LevelManager::Instance()->AbandonLevel("its chart has no rows");
     HandOverChart();
     ObjectPool::CreatePool(GameplayWnd::Instance()->addScore->Object(), 3);
 

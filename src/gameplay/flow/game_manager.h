@@ -104,6 +104,8 @@ public:
     void OnClickBackSettings() { OnClickOpenSetting(); }
     void OnClickOpenGift();
     void OnClickOpenBonus();
+    /// Sends that event of the result board's buttons, with the song, while the result board is current.
+    void ReportFromResultBoard(Event_Type event) const;
 
     void StartEnterGame();
     void ShowLevelBoard();
@@ -134,7 +136,6 @@ private:
     void ClearPauseFlag();
     void EnterChosenSong(const SongPtr& song);
     void ReportButton(const char* buttonId) const;
-    void ReportFromResultBoard(Event_Type event) const;
 
     bool paused_ = false;
     int increase_ = -1;

@@ -16,6 +16,7 @@
 #include "framework/notices/toast_wnd.h"
 #include "gameplay/cameras/camera_manager.h"
 #include "gameplay/flow/game_level.h"
+#include "gameplay/flow/game_manager.h"
 #include "screens/home/songs/level_wnd.h"
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/loading/loading_back.h"
@@ -29,6 +30,13 @@ namespace hm {
 namespace {
 
 constexpr double downloadLimitSeconds = 40;
+constexpr float toastSeconds = 2;
+
+// Forced: a failure must show even as the first notice of a launch, which an unforced one would be swallowed as.
+void ShowFailure(const char* key) {
+    if (const auto toast = ToastWnd::Instance())
+        toast->ShowToast(LanguageManager::GetValidatedString(key), toastSeconds, true);
+}
 
 void ShowProgress(float progress) {
     LoadingWnd::Instance()->ShowProgress(progress);
@@ -63,7 +71,7 @@ Task LevelManager::LoadLevelAdditive(std::string levelName) {
     for (const double limit = Time::Now() + downloadLimitSeconds; !HaveFilesArrived();) {
         if (std::exchange(isLoadingButtonBack, false)) co_return;
         if (Time::Now() > limit) {
-            ToastWnd::Instance()->ShowToast(LanguageManager::GetValidatedString("net_connection_failed"), 2);
+            ShowFailure("net_connection_failed");
             co_await WaitSeconds{0.5};
             co_return BackToHomeScene();
         }
@@ -170,6 +178,7 @@ void LevelManager::OpenPlayBoard() {
 
 void LevelManager::AbandonLevel(std::string_view reason) {
     Log::Error("[LevelManager] The song cannot be played: {}", reason);
+    ShowFailure("song_unplayable");
     BackToHomeScene();
 }
 
@@ -179,6 +188,8 @@ void LevelManager::BackToHomeScene() {
     UnloadLoadedLevel();
     unLoadScene(splashSceneName);  // Still there when a new player's first song fails to load.
     currentLevelName.clear();
+    // No level will start to clear it, and while it stands, downloads and music previews are held back.
+    GameManager::Instance()->PrepareEnterGame = false;
 
     const auto windows = WindowManager::Instance();
     windows->SwitchBoard(WndName::level);

@@ -38,7 +38,7 @@ public:
     void BreakLoadLevelAdditive();
     /// Shows the home board in place of a level that did not load.
     void BackToHomeScene();
-    /// Logs why the level cannot be played, and goes home.
+    /// Logs why the level cannot be played, tells the player that it cannot, and goes home.
     void AbandonLevel(std::string_view reason);
     void UnloadLoadedLevel();
     /// Nothing happens when no scene of that name is loaded.

@@ -10,6 +10,7 @@
 #include "framework/pools/object_pool.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
+#include "gameplay/player/developer_keys.h"
 #include "gameplay/player/run_rules.h"
 #include "gameplay/road/data_manager1.h"
 #include "gameplay/road/road_follower.h"
@@ -83,6 +84,7 @@ void PlayerController::KeepInStepWithMusic() {
 
 // The arrows move the whole follower, and not the lane that is judged.
 void PlayerController::ReadKeys() {
+    if (!DeveloperKeys::On()) return;
     const auto& input = Global<Input>();
     const int direction = input.KeyIsDown(Key::Right) - input.KeyIsDown(Key::Left);
     if (direction != 0) {

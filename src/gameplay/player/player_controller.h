@@ -158,6 +158,7 @@ private:
     void FinishSong();
     void JudgeRow(const NoteData& row);
     void Decide(int code, const NoteData& row);
+    void HitObstacle();
     void UseShield();
     void ShowFever(bool on);
 

@@ -9,6 +9,7 @@
 #include "engine/tween/animator.h"
 #include "gameplay/cameras/virtual_camera_manager.h"
 #include "gameplay/effects/show_fireworks.h"
+#include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/run_rules.h"
@@ -59,9 +60,11 @@ void PlayerController::colliderByTime() {
         CarScript->Func1502();
     }
 
+    // A crash stops the run, and with it the judging: the rows of a long frame that follow it wait for the revive.
     const auto& rows = *spawner->currentNoteDataArray;
     const float judged = JudgedMilliseconds();
-    for (; loadedIndex + 1 < std::ssize(rows) && static_cast<float>(rows[loadedIndex + 1].StartTime) <= judged;
+    for (; GameManager::Instance()->IsPlaying && loadedIndex + 1 < std::ssize(rows) &&
+           static_cast<float>(rows[loadedIndex + 1].StartTime) <= judged;
          ++loadedIndex) {
         JudgeRow(rows[loadedIndex + 1]);
     }
@@ -102,7 +105,7 @@ void PlayerController::Decide(int code, const NoteData& row) {
             if (!isFever) SetCurrentFeverNum(currentFeverNum_ + ItemConstData::FeverPerfectNum);
             if (currentFeverNum_ >= ItemConstData::FeverTriggerNum) StartFever();
             return;
-        case ItemCode::obstacle: return ShieldNumber > 0 ? UseShield() : CarScript->Func1201();
+        case ItemCode::obstacle: return HitObstacle();
         case ItemCode::smallJump:
             if (std::exchange(isSmallJump, false)) CarScript->Func1301(row);
             return;
@@ -112,6 +115,13 @@ void PlayerController::Decide(int code, const NoteData& row) {
         case ItemCode::driftLeft: DriftTime = row.During / 1000; return CarScript->Drift(code == ItemCode::driftRight);
         default: return;
     }
+}
+
+// Each obstacle under the car takes a shield while there are any; the first one that finds none crashes the car, and
+// the car, once crashed, cannot crash again on the same row.
+void PlayerController::HitObstacle() {
+    if (ShieldNumber > 0) return UseShield();
+    if (GameManager::Instance()->IsPlaying) CarScript->Func1201();
 }
 
 void PlayerController::UseShield() {

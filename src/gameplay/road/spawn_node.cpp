@@ -81,6 +81,10 @@ Ref<SceneObject> TemplateNamed(const std::string& name) {
     return {};
 }
 
+std::string DescribeRow(const NoteData& row) {
+    return fmt::format("{{StartTime {}, lanes {}}}", row.StartTime, fmt::join(row.Lines(), " "));
+}
+
 }  // namespace
 
 void SpawnNode::Start() {
@@ -242,9 +246,14 @@ void SpawnNode::SpawnPlayBGSoundCollider() {
 }
 
 void SpawnNode::SpawnOverFlag(float overTime) {
-    if (!sf) {
+    const NoteData* lastRow =
+        currentNoteDataArray && !currentNoteDataArray->empty() ? &currentNoteDataArray->back() : nullptr;
+    if (!lastRow || !sf) {
         Log::Error(
-            "检查报空问题currentNoteDataArray[currentNoteDataArray.Count - 1] SpawSpline.Instance.JumpDuringListsf");
+            "检查报空问题currentNoteDataArray[currentNoteDataArray.Count - 1] "
+            "{}SpawSpline.Instance.JumpDuringList{}sf{}",
+            lastRow ? DescribeRow(*lastRow) : "null", fmt::join(SpawSpline::Instance()->JumpDuringList(), ","),
+            sf ? sf->Object().Name() : "null");
         return;
     }
     CompleteTime = overTime;

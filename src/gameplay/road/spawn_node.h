@@ -65,6 +65,8 @@ public:
     /// Adds to the pools what the chart needs beyond their first stock, so that nothing is made during the run.
     void StockForChart();
     void SpawnPlayBGSoundCollider();
+    /// Records the song's length and puts the finish flag at its end. Without chart rows or a follower it only logs
+    /// what it lacks: the run then has no end of its own.
     void SpawnOverFlag(float overTime);
 
     void createItem(const NoteData& row) { getItemNoteByTime(row); }

@@ -173,7 +173,9 @@ void BuildFeedback(GameplayWnd& wnd) {
 
     wnd.addScore = Shadowed(Kit::Value(layer, "addScore", At::Centre({220, 64}, {290, -150}), "", Texts::heading));
 
-    const Node banner = Kit::Hidden(Shadowed(Kit::Label(layer, "fever", tipPlace, "fever", tipStyle.Sized(92))));
+    // Under the score, apart from the tips: the hit that starts the fever shows its tip as the banner comes up.
+    const At bannerPlace = At::Top(250, {760, 140}).AboutCentre();
+    const Node banner = Kit::Hidden(Shadowed(Kit::Label(layer, "fever", bannerPlace, "fever", tipStyle.Sized(92))));
     wnd.fever = banner->Add<Animator>();
     wnd.fever->clips["fever"] = {0.45f, true,
                                  [](SceneObject& label, float t) { label.SetLocalScale(Vec3(1.1f + 0.1f * Wave(t))); }};

@@ -6,6 +6,7 @@
 #include "content/audio/click_sound_effect.h"
 #include "content/audio/music_context.h"
 #include "content/audio/sound_effect_manager.h"
+#include "content/localisation/language_manager.h"
 #include "content/resources/resource_manager.h"
 #include "data/songs/song_data_manager.h"
 #include "data/state/game_data_manager.h"
@@ -128,21 +129,21 @@ TEST_F(SoundManagerTest, MusicStaysSilentWhenStoppedSwitchedOffOrDuringARun) {
     expectSilence("switched off");
 }
 
-TEST_F(SoundManagerTest, AFailedFetchToastsUnlessASongIsBeingEntered) {
+// The first notice of a launch shows too: an unforced one would be swallowed.
+TEST_F(SoundManagerTest, AFailedFetchToastsAtOnceUnlessASongIsBeingEntered) {
     const auto toast = SceneObject::Create("toast")->Add<ToastWnd>();
     toast->toastBg = toast->Object().Add<CanvasGroup>();
+    toast->toastBg->alpha = 0;
     toast->toastContent = toast->Object().Add<Text>();
-    toast->ShowToast("earlier", 1, /*forceShow=*/true);
 
     Request("1001");
     context->entering = true;
     Request("missing");
-    Request("missing");
-    EXPECT_EQ(toast->toastContent->GetText(), "earlier");
+    EXPECT_EQ(toast->toastBg->alpha, 0);
     context->entering = false;
     Request("missing");
-    Request("missing");  // The panel may swallow its first request.
-    EXPECT_NE(toast->toastContent->GetText(), "earlier");
+    EXPECT_GT(toast->toastBg->alpha, 0.5f);
+    EXPECT_EQ(toast->toastContent->GetText(), LanguageManager::GetValidatedString("net_connection_failed"));
     EXPECT_EQ(sound->currentPlayedMusicName, "Songs/1001.mp3");
 }
 

@@ -49,7 +49,10 @@ void GameOverNextSong::OnEnable() {
     AdNext->SetActive(!isUnLock_);
 }
 
+// The button also stands for the board's message button of the next song, and sends its report; the message itself
+// would enter a song as well.
 void GameOverNextSong::OnClick() {
+    GameManager::Instance()->ReportFromResultBoard(Event_Type::click_SettlementWnd_nextsong);
     PlainStore().SetInt(tapsKey, PlainStore().GetInt(tapsKey) + 1);
     AnalyticDataHelper::SetButtonClick(isUnLock_ ? "102" : "601", page);
     SoundEffectManager::Instance()->PlaySoundEffect(SoundEffectType::click);
