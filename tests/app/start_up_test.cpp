@@ -90,13 +90,10 @@ TEST(StartUp, OnlyAStartOnTheVeryNextDateIsTheReturnOnTheSecondDay) {
         PlainStore().SetString("FirstPlayTime", firstPlay);
 
         RecordFirstPlayDates();
-        EXPECT_EQ(std::ranges::count_if(sent.usage, [](const std::string& line) {
-                      return line.starts_with("get_open_2nd");
-                  }) == 1,
-                  reported)
-            << firstPlay;
-        EXPECT_EQ(PlainStore().GetString("FirstPlayTime") == "1/1/2000", reported || firstPlay == std::string("1/1/2000"))
-            << firstPlay;
+        const auto sends =
+            std::ranges::count_if(sent.usage, [](const std::string& line) { return line.starts_with("get_open_2nd"); });
+        EXPECT_EQ(sends, reported ? 1 : 0) << firstPlay;
+        EXPECT_EQ(PlainStore().GetString("FirstPlayTime"), reported ? "1/1/2000" : firstPlay) << firstPlay;
     }
 }
 
