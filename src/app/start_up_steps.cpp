@@ -71,7 +71,7 @@ void RecordFirstPlayDates() {
         store.SetString(key, today.ToShortDateString());
         store.SetString("FirstPlayTime1Flag", today.ToShortDateString());
     } else if (const DateTime first = DateTime::Parse(store.GetString(key)).value_or(reported);
-               first != reported && first.AddDays(1).DayOfYear() == today.DayOfYear()) {
+               first != reported && first.Date().AddDays(1) == today) {
         store.SetString(key, reported.ToShortDateString());
         AnalyticHelper::FireEvent(Event_Type::get_open_2nd, {{"user_new", false}});
     }

@@ -19,7 +19,7 @@ struct DataSignals {
     /// The new balance, also when it equals the old one.
     Signal<int> DiamondsSet;
     Signal<int> CrownsSet;
-    /// Item name, amount and price of a payment, whether or not the player could afford it.
+    /// Item name, amount and price of a payment that was made.
     Signal<std::string, int, int> CostReported;
     /// The event's name and today's revenue. The event goes to all three services, with its own name as its one
     /// property and the revenue as that property's value.

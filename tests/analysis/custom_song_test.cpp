@@ -100,6 +100,13 @@ TEST_F(OwnMusic, TheListNeedsThePermissionAndFollowsTheSearch) {
     game.Run("tap closeBtn\nwait-board level 1");
 }
 
+TEST_F(OwnMusic, TheListOrdersNamesAsAPersonWouldLookForThem) {
+    for (const char* name : {"track 10.wav", "Zebra.wav", "track 9.wav", "apple.wav", "Track 9b.wav", "10 Hz.wav"})
+        AddSong(name, 1);
+    Scan();
+    EXPECT_THAT(Shown(), ElementsAre("10 Hz", "apple", "track 9", "Track 9b", "track 10", "Zebra"));
+}
+
 TEST_F(OwnMusic, ARefusedFileLeadsBackToTheListAndStoresNothing) {
     ASSERT_FALSE(WriteFileAtomically(game.music.Path() / "empty.mp3", ""));
     ASSERT_FALSE(WriteFileAtomically(game.music.Path() / "corrupt.ogg", "OggS and no more"));

@@ -65,5 +65,37 @@ TEST(StartUp, AReturnOnTheDayAfterTheFirstPlayIsReportedOnce) {
     EXPECT_EQ(PlainStore().GetString("FirstPlayTime1Flag"), day(0));
 }
 
+TEST(StartUp, OnlyAStartOnTheVeryNextDateIsTheReturnOnTheSecondDay) {
+    const struct {
+        const char* firstPlay;
+        DateTime today;
+        bool reported;
+    } cases[] = {
+        {"6/14/2026", {2026, 6, 15, 9}, true},
+        {"12/31/2025", {2026, 1, 1, 9}, true},
+        {"6/15/2026", {2026, 6, 15, 9}, false},
+        {"6/13/2026", {2026, 6, 15, 9}, false},
+        {"6/14/2025", {2026, 6, 15, 9}, false},  // The same day of the year, a year later.
+        {"6/14/2027", {2026, 6, 15, 9}, false},
+        {"1/1/2000", {2026, 1, 2, 9}, false},  // Stands for a second day reported already.
+        {"soon", {2026, 1, 2, 9}, false},
+    };
+    for (const auto& [firstPlay, today, reported] : cases) {
+        TestApp app;
+        app.now = today.ToInstant();
+        RecordedAnalytics sent;
+        sent.Provide();
+        SceneObject::Create("analytics")->Add<AnalyticHelper>();
+        DataManager::SetIsFirstPlayInst(1);
+        PlainStore().SetString("FirstPlayTime", firstPlay);
+
+        RecordFirstPlayDates();
+        const auto sends =
+            std::ranges::count_if(sent.usage, [](const std::string& line) { return line.starts_with("get_open_2nd"); });
+        EXPECT_EQ(sends, reported ? 1 : 0) << firstPlay;
+        EXPECT_EQ(PlainStore().GetString("FirstPlayTime"), reported ? "1/1/2000" : firstPlay) << firstPlay;
+    }
+}
+
 }  // namespace
 }  // namespace hm

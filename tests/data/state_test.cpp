@@ -74,13 +74,35 @@ TEST_F(SavedState, ADayCounterKeepsItsCountOverNightUnlessItsKeyIsTheDays) {
 
 TEST_F(SavedState, WhatCannotBeReadGivesItsDefault) {
     for (const char* text : {"soon", "#", "1/1/2020#x", "13/1/2020#1"}) {
-        PlainStore().SetString("PopRateUsDateAndTimes", text);
         PlainStore().SetString("FirstLoginGameTime", text);
-        EXPECT_EQ(DataManager::PopRateUsDateAndTimes(), DayCounter()) << text;
         EXPECT_EQ(DataManager::LastLoginGameTime(), DateTime(2000, 1, 1)) << text;
     }
     PlainStore().SetInt("PlayerCameraIndex", 3);
     EXPECT_EQ(DataManager::PlayerCameraIndex(), 0);
+}
+
+TEST_F(SavedState, ADayCounterWhoseDateCannotBeReadKeepsItsCountFromTheFirstOfJanuaryOfYearOne) {
+    const std::pair<const char*, DayCounter> cases[] = {
+        {"soon", {}},
+        {"#", {}},
+        {"1/1/2020#x", {}},
+        {"2/29/2024#4", {DateTime(2024, 2, 29), 4}},
+        {"13/1/2020#2", {DateTime(), 2}},
+        {"#3", {DateTime(), 3}},
+        {"yesterday#7", {DateTime(), 7}},
+    };
+    for (const auto& [text, counter] : cases) {
+        PlainStore().SetString("PopRateUsDateAndTimes", text);
+        EXPECT_EQ(DataManager::PopRateUsDateAndTimes(), counter) << text;
+    }
+
+    // Only the day of the month counts, so such a counter has counted today on the first of each month.
+    PlainStore().SetString("PopRateUsDateAndTimes", "13/1/2020#2");
+    SetDate({2026, 3, 1, 9});
+    EXPECT_TRUE(DataManager::PopRateUsDateAndTimes().ReachedToday(2));
+    SetDate({2026, 3, 2, 9});
+    EXPECT_FALSE(DataManager::PopRateUsDateAndTimes().ReachedToday(2));
+    EXPECT_EQ(DataManager::PopRateUsDateAndTimes().Counted().ToString(), "3/2/2026#3");
 }
 
 TEST_F(SavedState, EachSettingKeepsItsKeyInItsStore) {
@@ -151,7 +173,7 @@ TEST_F(SavedState, EachRevenueWritePassesOneMilestoneAtMostAndANewDayRestartsThe
     EXPECT_EQ(DataManager::AdLTV_OneDay_Top_Index(), 0);
 }
 
-TEST_F(SavedState, APaymentNeedsDiamondsAndIsReportedEitherWay) {
+TEST_F(SavedState, APaymentNeedsDiamondsAndOnlyWhatIsPaidIsReported) {
     const auto purse = SceneObject::Create("purse")->Add<DiamondsManager>();
     EXPECT_EQ(std::pair(purse->Diamonds(), purse->Trophy()), std::pair(0, 0));
     purse->diamondsShopValues.adRewardAmount = 25;
@@ -164,7 +186,7 @@ TEST_F(SavedState, APaymentNeedsDiamondsAndIsReportedEitherWay) {
     EXPECT_FALSE(GlobalFunc::PayCost(ECostType::Star, 1));
     EXPECT_FALSE(GlobalFunc::PayCost(ECostType::Gem, 51));
     EXPECT_TRUE(GlobalFunc::PayCost(ECostType::Gem, 50));
-    EXPECT_THAT(heard, ElementsAre("51", "update", "50", "update"));
+    EXPECT_THAT(heard, ElementsAre("update", "50", "update"));
     EXPECT_EQ(purse->Diamonds(), 0);
 }
 

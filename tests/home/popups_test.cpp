@@ -61,6 +61,30 @@ TEST_F(Popups, TheSecondResultOfALaunchGivesAColourAndItsCarOnce) {
     EXPECT_TRUE(CanTap("homeButton"));
 }
 
+TEST_F(Popups, AFreeColourLeftBehindOnTheResultBoardComesAtTheNextResultOnce) {
+    DataManager::SetMileage(1000);
+    PlayBriefly();
+    StartSong(GameManager::GetSongIdData(1001));
+    Play(R"(wait-board gameplay
+            wait 1
+            tap startGameplayButtonObject
+            wait 2.5
+            tap pauseButton
+            wait 0.5
+            tap returnButton
+            wait-board gameOver
+            wait 0.5)");
+    if (CanTap("closeAd")) Play("tap closeAd\nwait 0.2");
+    Play("tap homeButton\nwait-board level\nwait 3");
+    EXPECT_FALSE(CanTap("UnlockFreeColorReceiveBtn"));
+
+    PlayBriefly();
+    EXPECT_TRUE(CanTap("UnlockFreeColorReceiveBtn"));
+    Play("tap close\nwait 0.5");
+    PlayBriefly();
+    EXPECT_FALSE(CanTap("UnlockFreeColorReceiveBtn"));
+}
+
 TEST_F(Popups, TheFreeColourIsTheFirstListedOneStillLockedAndNoneWhenAllAreOwned) {
     const ColorData& colors = ColorsOf(freeColourCar);
     colors.Unlock(3);

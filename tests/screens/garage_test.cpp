@@ -5,6 +5,7 @@
 #include "gameplay/player/player_controller.h"
 #include "screens/home/garage/car_rules.h"
 #include "screens/home/garage/car_shop_wnd.h"
+#include "screens/home/showroom/display_car_manager.h"
 #include "screens/home/showroom/switch_car_color.h"
 #include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/switcher/car_switcher.h"
@@ -112,6 +113,26 @@ TEST_F(Garage, ColoursUnlockByDiamondsByAdvertisementsAndFromThePopupForTooFew) 
     const std::array unlocked{true, false, true, true, true, false, false};
     for (int i = 0; i < std::ssize(unlocked); ++i) EXPECT_EQ(ColorsOf(ember).IsUnlocked(i), unlocked[i]) << i;
     EXPECT_EQ(ColorsOf(ember).ChosenId(), 5);
+}
+
+TEST_F(Garage, AColourOnlyPreviewedLeavesTheCarWhicheverWayThePlayerLeaves) {
+    const ColorData& colors = ColorsOf(ember);
+    const std::string chosen = std::to_string(colors.ChosenId());
+    const int other = (*colors.IndexOf(colors.ChosenId()) + 1) % colors.Count();
+    const auto paint = [] {
+        const auto car = DisplayCarManager::Instance()->DisplayCarParent->GetInChildren<SwitchCarColor>();
+        return car->meshrenderer->materials.front()->name;
+    };
+    for (const char* away : {"Setting/UnSelect", "Song/UnSelect"}) {
+        Tap("Car/UnSelect");
+        Tap("TabColorButton");
+        Tap(fmt::format("color{}/ClickSelect", other + 1));
+        ASSERT_EQ(paint(), std::to_string(colors.IdAt(other))) << away;
+        Tap(away);
+        Tap("Car/UnSelect");
+        EXPECT_EQ(paint(), chosen) << away;
+        Tap("Song/UnSelect");
+    }
 }
 
 TEST_F(Garage, AColourOfALockedCarOffersTheCarFirst) {

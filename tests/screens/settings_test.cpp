@@ -136,11 +136,13 @@ TEST_F(SettingsBoards, TheCameraPageCanBeOpenedAloneAndThePanelNamesTheStoredSen
     for (const auto& widget : GameplayWnd::Instance()->waitForInputAnims) EXPECT_TRUE(widget->Object().IsActive());
     Run("expect texts TAP TO PLAY");
 
-    Settings::SetGameSentivity(0.5f);
-    panel->RefreshGameSettingPanelData();
-    Tap("settingsButton", 0.4);
-    Tap("sensitivity", 0.4);
-    EXPECT_EQ(panel->GameSpeedText->VisibleText(), "High");
+    for (const auto& [stored, name] : {std::pair{0.5f, "High"}, {0.4f, "Custom"}}) {
+        Settings::SetGameSentivity(stored);
+        Tap("settingsButton", 0.4);
+        Tap("sensitivity", 0.4);
+        EXPECT_EQ(panel->GameSpeedText->VisibleText(), name) << stored;
+        Tap("BackBtn", 0.4);
+    }
 }
 
 }  // namespace

@@ -328,5 +328,19 @@ TEST_F(Ads, AReturnOpensWithACardUnlessTheGameSentThePlayerAway) {
     EXPECT_TRUE(OpensAfterLeavingFor(1s));
 }
 
+TEST_F(Ads, ACardClosedInTheWindowLeavesTheNextReturnItsCard) {
+    WarmUp();
+    AskForReward();
+    app.RunSeconds(6);
+    Close(Rewarded);
+    EXPECT_TRUE(OpensAfterLeavingFor(1s));
+
+    RequestInterstitial("result", 1, AdType::InterGameover);
+    app.RunFrames(5);
+    ASSERT_TRUE(Showing(FullScreen));
+    Close(FullScreen);
+    EXPECT_TRUE(OpensAfterLeavingFor(1s));
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,5 +1,7 @@
 #include "analysis/import/diy_music_select_wnd.h"
 
+#include <algorithm>
+
 #include "analysis/import/custom_song_loader.h"
 #include "analysis/import/ui_select_diy_item.h"
 #include "analysis/songs/diy_sound_data_manager.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/boards/window_manager.h"
+#include "framework/utility/natural_order.h"
 #include "screens/home/songs/level_wnd.h"
 #include "services/analytics/analytic_helper.h"
 
@@ -33,7 +36,10 @@ void DIYMusicSelectWnd::OnHide() {
 
 void DIYMusicSelectWnd::RebuildEntries() {
     for (const auto& item : std::exchange(itemList, {})) DestroyImmediate(item->Object());
-    for (const auto& [name, path] : DIYSoundDataManager::Instance().GetSourcePath()) {
+    const DIYSoundDataManager::Sources& found = DIYSoundDataManager::Instance().GetSourcePath();
+    std::vector<std::pair<std::string, std::string>> sources(found.begin(), found.end());
+    std::ranges::sort(sources, NaturalLess, [](const auto& source) -> const std::string& { return source.first; });
+    for (const auto& [name, path] : sources) {
         const auto item = Instantiate(entryTemplate, scrParent)->Get<UISelectDIYItem>();
         item->Init(name, path, [this](UISelectDIYItem& clicked) { OnItemClick(clicked); });
         itemList.push_back(item);

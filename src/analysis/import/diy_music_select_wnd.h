@@ -40,6 +40,7 @@ public:
 private:
     void OnShow() override;
     void OnHide() override;
+    /// One entry for each file found, in the order in which a person would look for its name.
     void RebuildEntries();
     void Pick(const Ref<UISelectDIYItem>& item);
     void ShowEmptyHint(bool shown);

@@ -85,11 +85,12 @@ bool GlobalFunc::PayCost(ECostType type, int count) {
     if (type != ECostType::Gem) return false;
 
     const Ref<DiamondsManager> purse = DiamondsManager::Instance();
-    const bool paid = purse->HasDiamond(count);
-    if (paid) purse->CostDiamond(count);
+    if (!purse->HasDiamond(count)) return false;  // Nothing was spent, so there is nothing to report.
+
+    purse->CostDiamond(count);
     DataSignals::Instance().CostReported.Emit("cost_item_gem", 1, count);
-    if (paid) AnnounceBalances();
-    return paid;
+    AnnounceBalances();
+    return true;
 }
 
 }  // namespace hm

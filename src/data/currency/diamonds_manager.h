@@ -58,7 +58,7 @@ enum class ECostType { Free, Star, Gem, ResCoin, Gm };
 
 namespace GlobalFunc {
 
-/// Spends diamonds if the player has enough. No other kind of cost can be paid.
+/// Spends diamonds if the player has enough, and reports the spending. No other kind of cost can be paid.
 bool PayCost(ECostType type, int count);
 
 }  // namespace GlobalFunc

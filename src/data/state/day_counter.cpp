@@ -12,9 +12,10 @@ DayCounter DayCounter::Parse(std::string_view text) {
     const std::vector<std::string> parts = Split(text, '#');
     if (parts.size() != 2) return {};
 
-    const auto date = DateTime::Parse(parts[0]);
     const auto count = ParseInt(parts[1]);
-    return date && count ? DayCounter{*date, *count} : DayCounter();
+    if (!count) return {};
+    // A date that cannot be read costs the day, not the count, or a cap would open again.
+    return {DateTime::Parse(parts[0]).value_or(DateTime()), *count};
 }
 
 std::string DayCounter::ToString() const {

@@ -12,7 +12,8 @@ namespace hm {
 ///     if (!DataManager::PopRateUsDateAndTimes().ReachedToday(2)) ...
 ///     DataManager::SetPopRateUsDateAndTimes(DataManager::PopRateUsDateAndTimes().Counted());
 struct DayCounter {
-    /// A text that cannot be read gives a counter that has never counted.
+    /// A text without a count that can be read gives a counter that has never counted; a date that cannot be read
+    /// is 1 January of year 1.
     static DayCounter Parse(std::string_view text);
     std::string ToString() const;
 

@@ -49,7 +49,6 @@ public:
     void ResumeLevelGameplay();
 
     static bool CanShowNextLevelButton() { return true; }
-    static int GetLevelIndexWithLevelID(int /*id*/) { return 1; }
     /// The name of the song's audio file.
     static std::string LevelIdToSongName(int songId);
     const std::string& GetCurrentLevelName() const { return currentLevelName; }

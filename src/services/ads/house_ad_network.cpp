@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "services/ads/open_ad_manager.h"
 
 namespace hm {
 namespace {
@@ -98,6 +99,7 @@ void HouseAdNetwork::Withdraw(AdFormat format, const Ad& ad) {
     if (showing_[IndexOf(format)].ad != &ad) return;
     showing_[IndexOf(format)] = {};
     cards[IndexOf(format)].root->SetActive(false);
+    OpenAdManager::ClearPauseOnOther();  // A card in the window never sends the app to the background.
 }
 
 void HouseAdNetwork::Report(AdFormat format, AdReport report) {

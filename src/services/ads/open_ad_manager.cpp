@@ -35,6 +35,10 @@ void OpenAdManager::SetPauseOnOther() {
     if (const auto self = Instance()) self->pauseOnOther_ = true;
 }
 
+void OpenAdManager::ClearPauseOnOther() {
+    if (const auto self = Instance()) self->pauseOnOther_ = false;
+}
+
 void OpenAdManager::ShouldShowAPPOpen(const std::string& data) {
     Log::Info("[OpenAd] ShouldShowAPPOpen");
     AnalyticHelper::FireEvent("open_ads_shouldshow", {{"index", data}});

@@ -16,6 +16,9 @@ public:
     static void SetCanShowOpenAd(bool value);
     /// To be called just before the game opens an advertisement or a system dialog.
     static void SetPauseOnOther();
+    /// The game's own advertisement closed without the app going to the background, so the next time it leaves is
+    /// the player's doing.
+    static void ClearPauseOnOther();
 
     /// The advertisement has loaded.
     void ShouldShowAPPOpen(const std::string& data);

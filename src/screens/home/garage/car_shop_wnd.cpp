@@ -53,6 +53,11 @@ void CarShopWnd::OnShow() {
     ShowView(false);
 }
 
+// Still the current board, so the colour is that of the car on display.
+void CarShopWnd::OnHide() {
+    if (ColorGO->Object().IsActive()) ResetCarColor();
+}
+
 void CarShopWnd::CreateCarCells() {
     for (const CarPtr& car : DisplayCarManager::Instance()->carDatas) {
         const auto cell = Instantiate(CarModel, GarageGo->content);

@@ -68,6 +68,8 @@ public:
 private:
     bool OnInit() override;
     void OnShow() override;
+    /// Whichever way the player leaves, a colour only previewed does not stay on the car.
+    void OnHide() override;
     void ShowView(bool colors);
     void CreateCarCells();
 };

@@ -119,10 +119,6 @@ void UISongItem::SetEnterButton(LOCKTYPE lock) {
     ShowLockInfo(lock == LOCKTYPE::DIAMOND || lock == LOCKTYPE::ADFREE);
 }
 
-bool UISongItem::HasReachedLevel(int level) {
-    return GameDataManager::GetUnlockedLevelsCount() >= level;
-}
-
 void UISongItem::ShowPlayButton(bool show) {
     mBtnTryPlay->Object().SetActive(show);
     mBtnTryPause->Object().SetActive(!show);

@@ -50,8 +50,6 @@ public:
     void UnLockSongUI() { SetEnterButton(LOCKTYPE::OPEN); }
     /// Shows the decorations of that card type, or the last ones for a type beyond them.
     void SetCardType(int cardType);
-    /// The player has unlocked at least that many levels.
-    static bool HasReachedLevel(int level);
     /// Stores the song as unlocked, and redraws.
     void OnCostRewarded() { Unlock(mPlayData); }
 

@@ -87,11 +87,13 @@ private:
 
     Task playTrophyAnimation(int crowns);
     void CountSameSongStreak(int songId);
+    bool IsFreeColourDue() const;
     void OfferFreeSong(int crowns);
     void PopFreeSong();
 
     Coroutine crownShow_;
     Coroutine barGrowth_;
+    bool freeColourOffered_ = false;
 };
 
 }  // namespace hm

@@ -24,11 +24,6 @@ bool IsOnResultBoard() {
     return WindowManager::Instance()->currentBoard == WndName::gameOver;
 }
 
-bool IsFreeColourDue() {
-    return GameManager::Instance()->CurrentPlayedSongNumber == RemoteData::GetInt(RemoteData::Key::FreeColorNumber) &&
-           PlainStore().GetInt("FreeColor") == 0;
-}
-
 }  // namespace
 
 Task GameOverWnd::playTrophyAnimation(int crowns) {
@@ -53,13 +48,23 @@ Task GameOverWnd::playTrophyAnimation(int crowns) {
     showroom->DisplayCarById(showroom->currentSelectCarId());
     showroom->SyncDisplayCarId();
 
-    const bool freeColour = IsFreeColourDue();
-    if (freeColour) PopWnd::Instance()->GameOverPanelPopList.push_back(PopPriorityType::freeColor);
-    if (!IsOnResultBoard()) co_return;  // What is queued waits for the next result.
+    if (!IsOnResultBoard()) co_return;  // An offer that is due waits for the next result.
 
-    if (freeColour) WindowManager::Instance()->EvenetSystem->SetActive(true);
+    if (IsFreeColourDue()) {
+        freeColourOffered_ = true;
+        PopWnd::Instance()->GameOverPanelPopList.push_back(PopPriorityType::freeColor);
+        WindowManager::Instance()->EvenetSystem->SetActive(true);
+    }
     if (GameManager::SelectedChannel() == ItemConstData::FreeSong) OfferFreeSong(crowns);
     PopWnd::Instance()->PopPanelFunc(PopPosition::gameover);
+}
+
+// From the result that the remote number names on, until the offer has been made once in this launch. A player who
+// left the board before the crowns had all shown has it at the next result.
+bool GameOverWnd::IsFreeColourDue() const {
+    const int due = RemoteData::GetInt(RemoteData::Key::FreeColorNumber);
+    return !freeColourOffered_ && due > 0 && GameManager::Instance()->CurrentPlayedSongNumber >= due &&
+           PlainStore().GetInt("FreeColor") == 0;
 }
 
 void GameOverWnd::CountSameSongStreak(int songId) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace hm {
+
+/// Orders names as a person reads them: letters without regard to case, and each run of digits by its value, so that
+/// "track 2" comes before "Track 10". Names that differ only there keep a fixed order: fewer leading zeros first,
+/// then by their bytes.
+bool NaturalLess(std::string_view a, std::string_view b);
+
+}  // namespace hm
