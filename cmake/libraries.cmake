@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    fmt sdl2 SDL2_image egl glesv2 freetype2 harfbuzz fribidi fontconfig icu-uc sndfile libmpg123 libcurl libcrypto
+    fmt sdl2 SDL2_image egl glesv2 freetype2 harfbuzz fribidi fontconfig icu-uc icu-i18n sndfile libmpg123 libcurl libcrypto
     sqlite3 libzip pugixml)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 

@@ -134,8 +134,10 @@ TEST(NaturalOrder, NamesOrderWithoutCaseAndNumbersByValue) {
         {"track 9", "track 9b"},
         {"2", "10"},
         {"007", "8"},
-        {"track 7", "track 007"},                               // The one value; fewer zeros first.
-        {"Song", "song"},                                       // The one name; then by its bytes.
+        {"track 007", "track 7"},  // The one value; then by their bytes.
+        {"Song", "song"},          // The one name; then by its bytes.
+        {"Tango", "Über"},         // An accent does not send a letter to the end.
+        {"über", "Zebra"},
         {"10 rock", "rock"},                                    // Digits before letters.
         {"a 99999999999999999999", "a 100000000000000000000"},  // Longer than any integer.
         {"", "a"},
