@@ -11,6 +11,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
 #include "gameplay/road/spaw_spline.h"
+#include "gameplay/scenery/material_animations.h"
 #include "gameplay/scenery/scenery_colors.h"
 #include "played_game.h"
 
@@ -24,6 +25,7 @@ SongPtr FirstSongOf(int sceneId) {
 struct TrackCase {
     int sceneId;
     bool tintsMountains;
+    bool shimmers;
 };
 
 class TrackEffects : public testing::TestWithParam<TrackCase> {
@@ -73,8 +75,30 @@ TEST_P(TrackEffects, TheMountainsOfTheSunsetTakeTheColourOfEachMood) {
     }
 }
 
+TEST_P(TrackEffects, TheHazeAlongTheHorizonDriftsAndTheAuroraShimmers) {
+    const Ref<SceneObject> sky = FindObject("Scenery")->Find("world/sky");
+    ASSERT_TRUE(sky);
+    const auto drawn = [&](const char* coat) -> const Material& {
+        const Material& material = *sky->Find(coat)->Get<MeshRenderer>()->SharedMaterial();
+        EXPECT_TRUE(material.MainTexture()) << coat;
+        return material;
+    };
+    ASSERT_TRUE(sky->Find("glow")->Get<DimianUV>());
+    const Vec2 haze = drawn("glow").MainTextureOffset();
+    const bool shimmers = static_cast<bool>(sky->Find("sights")->Get<uvAnimation>());
+    ASSERT_EQ(shimmers, GetParam().shimmers);
+    const Vec2 curtains = shimmers ? drawn("sights").MainTextureOffset() : Vec2(0);
+
+    game.player.Wait(1);
+    EXPECT_GT(drawn("glow").MainTextureOffset().x, haze.x + 0.01f);
+    if (shimmers) {
+        EXPECT_GT(drawn("sights").MainTextureOffset().x, curtains.x + 0.03f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackEffects,
-                         testing::Values(TrackCase{2001, true}, TrackCase{2002, false}, TrackCase{2003, false}));
+                         testing::Values(TrackCase{2001, true, false}, TrackCase{2002, false, false},
+                                         TrackCase{2003, false, true}));
 
 TEST(FinishGate, BurstsAndDropsItsBannerAsTheCarComesAndLeavesTheEndToTheJudge) {
     PlayedGame game(30);
