@@ -6,13 +6,19 @@
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/animator.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/boards/window_manager.h"
 #include "framework/pools/gameobject_pool.h"
 #include "gameplay/effects/show_fireworks.h"
+#include "gameplay/effects/sprite_particle_anim.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
 #include "gameplay/road/spaw_spline.h"
+#include "gameplay/scenery/material_animations.h"
 #include "gameplay/scenery/scenery_colors.h"
 #include "played_game.h"
+#include "screens/home/bars/counters.h"
+#include "screens/play/result/game_over_wnd.h"
 
 namespace hm {
 namespace {
@@ -24,6 +30,7 @@ SongPtr FirstSongOf(int sceneId) {
 struct TrackCase {
     int sceneId;
     bool tintsMountains;
+    bool shimmers;
 };
 
 class TrackEffects : public testing::TestWithParam<TrackCase> {
@@ -73,8 +80,30 @@ TEST_P(TrackEffects, TheMountainsOfTheSunsetTakeTheColourOfEachMood) {
     }
 }
 
+TEST_P(TrackEffects, TheHazeAlongTheHorizonDriftsAndTheAuroraShimmers) {
+    const Ref<SceneObject> sky = FindObject("Scenery")->Find("world/sky");
+    ASSERT_TRUE(sky);
+    const auto drawn = [&](const char* coat) -> const Material& {
+        const Material& material = *sky->Find(coat)->Get<MeshRenderer>()->SharedMaterial();
+        EXPECT_TRUE(material.MainTexture()) << coat;
+        return material;
+    };
+    ASSERT_TRUE(sky->Find("glow")->Get<DimianUV>());
+    const Vec2 haze = drawn("glow").MainTextureOffset();
+    const bool shimmers = static_cast<bool>(sky->Find("sights")->Get<uvAnimation>());
+    ASSERT_EQ(shimmers, GetParam().shimmers);
+    const Vec2 curtains = shimmers ? drawn("sights").MainTextureOffset() : Vec2(0);
+
+    game.player.Wait(1);
+    EXPECT_GT(drawn("glow").MainTextureOffset().x, haze.x + 0.01f);
+    if (shimmers) {
+        EXPECT_GT(drawn("sights").MainTextureOffset().x, curtains.x + 0.03f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackEffects,
-                         testing::Values(TrackCase{2001, true}, TrackCase{2002, false}, TrackCase{2003, false}));
+                         testing::Values(TrackCase{2001, true, false}, TrackCase{2002, false, false},
+                                         TrackCase{2003, false, true}));
 
 TEST(FinishGate, BurstsAndDropsItsBannerAsTheCarComesAndLeavesTheEndToTheJudge) {
     PlayedGame game(30);
@@ -109,6 +138,31 @@ TEST(FinishGate, BurstsAndDropsItsBannerAsTheCarComesAndLeavesTheEndToTheJudge) 
     // The car reacted to no trigger of the gate: a finishing contact would have switched its box off.
     EXPECT_TRUE(game.Run().CarScript->Object().Get<BoxCollider>()->Enabled());
     game.WaitForBoard(WndName::gameOver, 3);
+}
+
+TEST(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
+    PlayedGame game(30);
+    GameManager::Instance()->isAutoDrive = true;
+    game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
+    game.WaitForBoard(WndName::gameOver, 90);
+    const auto& flights = GameOverWnd::Instance()->diamondFlights;
+    ASSERT_FALSE(flights.empty());
+    ASSERT_NE(GameOverWnd::Instance()->AddDiamond->GetText(), "+0");
+    EXPECT_TRUE(std::ranges::all_of(flights, [](const auto& flight) { return flight->Object().IsActive(); }));
+
+    const Vec3 counter = WindowManager::Instance()->TopBar->GetInChildren<UITopBar>()->diamondRes->Object().Position();
+    float closest = std::numeric_limits<float>::max();
+    game.WaitFor(
+        "the diamonds to be put away",
+        [&] {
+            for (const auto& flight : flights) {
+                if (flight->Object().IsActive())
+                    closest = std::min(closest, glm::distance(flight->Object().Position(), counter));
+            }
+            return std::ranges::none_of(flights, [](const auto& flight) { return flight->Object().IsActive(); });
+        },
+        4);
+    EXPECT_LT(closest, 80);
 }
 
 TEST(Crowns, FloatEachAtItsOwnMomentOfTheSwing) {

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "gameplay/effects/particle_helpers.h"
+#include "gameplay/effects/sprite_particle_anim.h"
 #include "scenes/art/effect_art.h"
 #include "scenes/home/frame.h"
 #include "scenes/home/home_scene.h"
@@ -66,6 +67,19 @@ void BuildFigures(GameOverWnd& wnd, Node page) {
     wnd.Completion = figure("Completion", 0, "result_completed", Theme::text);
     wnd.AddDiamond = figure("AddDiamond", 325, "result_diamonds", Theme::cyan);
     wnd.allComPic = Node(Kit::Icon(card, "allComPic", At::TopLeft({16, 16}, {44, 44}), "star", Theme::gold));
+}
+
+/// Made once with the board, so that a result shows them without making any object, and last, so that they fly over
+/// all else on it.
+void BuildDiamondFlights(GameOverWnd& wnd, Node page) {
+    constexpr int diamondFlights = 6;
+    for (int i = 0; i < diamondFlights; ++i) {
+        const Node diamond = Kit::Icon(page, "diamondFlight", At::Centre({56, 56}), "diamond", Theme::cyan);
+        const auto flight = diamond->Add<SpriteParticleAnim>();
+        flight->Init();
+        diamond->SetActive(false);
+        wnd.diamondFlights.push_back(flight);
+    }
 }
 
 struct MileagePanel {
@@ -152,6 +166,7 @@ void BuildResultBoard(HomeScene& home, const Stages& stages) {
     wnd->MoreHotSongsGo = Node(Kit::Icon(heading, "MoreHotSongsGo", At::Right(0, {48, 48}), "bolt", Theme::gold));
     wnd->uimainlist = BuildSongList(page, "uimainlist", At::Fill(0, 1330, 0, Theme::bannerHeight), Pos::GAMEOVER);
     wnd->uimainlist->Object().Add<AdapterBannerPosition>();
+    BuildDiamondFlights(*wnd, page);
 }
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include "gameplay/road/data_manager1.h"
 #include "gameplay/road/spaw_spline.h"
 #include "gameplay/road/spawn_node.h"
+#include "gameplay/scenery/material_animations.h"
 #include "gameplay/scenery/scenery_colors.h"
 #include "scenes/art/item_art.h"
 #include "scenes/cars/player.h"
@@ -22,6 +23,16 @@ namespace {
 /// A burst is out for three seconds, and notes come up to eight a second.
 constexpr int hitBursts = 24;
 
+/// The haze along the horizon drifts by a little each frame, and the aurora's curtains shimmer.
+void AnimateSky(SceneObject& sky, Art::Track track) {
+    constexpr float hazeDriftPerFrame = 0.0006f;
+    constexpr Vec2 shimmerPerSecond{0.045f, 0};
+    const auto haze = sky.Find("glow")->Add<DimianUV>();
+    haze->SpeedX = hazeDriftPerFrame;
+    haze->mat = haze->Object().Get<MeshRenderer>()->SharedMaterial();
+    if (track == Art::Track::Aurora) sky.Find("sights")->Add<uvAnimation>()->uvAnimationRate = shimmerPerSecond;
+}
+
 Art::TrackParts BuildScenery(Scene& scene, Art::Track track) {
     const Ref<SceneObject> scenery = scene.Create("Scenery");
     Art::TrackParts parts = Art::BuildTrack(*scenery, track);
@@ -32,6 +43,7 @@ Art::TrackParts BuildScenery(Scene& scene, Art::Track track) {
     moods->roadTextures = parts.roadTextures;
     // Tinting the city's lit windows or the aurora's pines would drown their colours.
     if (track == Art::Track::Sunset) parts.scenery->Object().Add<Mountain>();
+    AnimateSky(*scenery->Find("world/sky"), track);
     return parts;
 }
 

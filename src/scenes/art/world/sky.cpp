@@ -14,21 +14,85 @@ Vec3 At(float right, float height) {
     return {skyRadius * std::cos(glm::radians(right)), height, -skyRadius * std::sin(glm::radians(right))};
 }
 
+// A texture laid on the sky repeats this many degrees round, and is this high; in between, its rows stay white.
+constexpr float hazeDegrees = 45;
+constexpr float hazeTop = 11;
+constexpr float hazeHeight = hazeTop - belowHorizon;
+constexpr float raysDegrees = 24;
+constexpr float raysFirstRow = 0.3f;
+constexpr float raysLastRow = 0.7f;
+
 struct Stop {
     float height;
     Color color;
 };
 
-/// A gradient all the way round.
+/// A gradient all the way round, whose texture coordinates lay the haze on it.
 void AddBands(MeshBuilder& mesh, std::initializer_list<Stop> stops) {
     constexpr float step = 15;
+    const auto corner = [](float right, const Stop& stop) {
+        return MeshBuilder::Corner{
+            At(right, stop.height), stop.color, {right / hazeDegrees, (hazeTop - stop.height) / hazeHeight}};
+    };
     for (float right = -180; right < 180; right += step) {
         for (const Stop* low = stops.begin(); low + 1 != stops.end(); ++low) {
             const Stop* high = low + 1;
-            mesh.Quad({At(right, low->height), low->color}, {At(right, high->height), high->color},
-                      {At(right + step, high->height), high->color}, {At(right + step, low->height), low->color});
+            mesh.Quad(corner(right, *low), corner(right, *high), corner(right + step, *high),
+                      corner(right + step, *low));
         }
     }
+}
+
+/// A grey that is whole waves round, so that the texture joins up with itself however far it is scrolled.
+float Waves(float u, std::initializer_list<Vec2> waves) {
+    float sum = 0;
+    for (const Vec2& wave : waves) sum += std::sin(u * glm::two_pi<float>() * wave.x) * wave.y;
+    return sum;
+}
+
+Color32 Grey(float shade) {
+    const float clamped = std::clamp(shade, 0.0f, 1.0f);
+    return Color(clamped, clamped, clamped, clamped);
+}
+
+/// Streaks of haze, thicker towards the horizon at the bottom, that drift along it when the texture is scrolled.
+TexturePtr HazeTexture() {
+    return Texture::Deferred(256, 16, [] {
+        Picture picture(256, 16);
+        for (int y = 0; y < picture.height; ++y) {
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.height);
+            for (int x = 0; x < picture.width; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(picture.width);
+                const float streaks = Waves(u + 0.05f * std::sin(v * 6.3f), {{3, 0.5f}, {7, 0.3f}, {13, 0.2f}});
+                const float thin = 0.5f - 0.5f * streaks;
+                picture.At(x, y) = Grey(1 - 0.5f * thin * v);
+            }
+        }
+        return picture;
+    });
+}
+
+/// White but for a band of rows with darker gaps between rays, which shimmer sideways when the texture is scrolled.
+TexturePtr RaysTexture() {
+    return Texture::Deferred(128, 32, [] {
+        Picture picture(128, 32, Colors::white);
+        for (int y = 0; y < picture.height; ++y) {
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.height);
+            if (v < raysFirstRow || v > raysLastRow) continue;
+            for (int x = 0; x < picture.width; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(picture.width);
+                const float rays = Waves(u, {{2, 0.4f}, {5, 0.35f}, {11, 0.25f}});
+                const float gap = 0.5f - 0.5f * rays;
+                picture.At(x, y) = Grey(1 - 0.6f * gap * gap);
+            }
+        }
+        return picture;
+    });
+}
+
+TexturePtr Repeating(TexturePtr texture) {
+    texture->wrap = Texture::Wrap::Repeat;
+    return texture;
 }
 
 void AddDisc(MeshBuilder& mesh, Vec2 centre, float innerRadius, float outerRadius, Color inner, Color outer,
@@ -147,17 +211,21 @@ void AddSkyline(MeshBuilder& faces, MeshBuilder& lights, Color haze) {
     }
 }
 
+/// A curtain of light, which takes the rows of rays of its texture; the rest of its layer takes the white ones.
 void AddCurtain(MeshBuilder& mesh, float base, float phase, Color low, Color high) {
     Scatter scatter(static_cast<std::uint32_t>(base * 100));
     const auto column = [&](float right) {
         const float hem = base + 1.9f * std::sin(right * 0.15f + phase) + 0.6f * std::sin(right * 0.47f + 2 * phase);
         const float strength = (0.55f + 0.3f * std::sin(right * 0.23f + 3 * phase) + scatter.Between(-0.12f, 0.12f)) *
                                InverseLerp(75, 45, std::abs(right));
+        const auto rays = [&](float reach, float share) {
+            return Vec2((right + reach) / raysDegrees, Lerp(raysFirstRow + 0.02f, raysLastRow - 0.02f, share));
+        };
         return std::array<MeshBuilder::Corner, 4>{
-            {{At(right, hem - 0.6f), low.WithAlpha(0)},
-             {At(right, hem), low.WithAlpha(strength)},
-             {At(right + 0.4f, hem + 1.8f), Lerp(low, high, 0.4f).WithAlpha(strength * 0.45f)},
-             {At(right + 1.2f, hem + 6), high.WithAlpha(0)}}};
+            {{At(right, hem - 0.6f), low.WithAlpha(0), rays(0, 0)},
+             {At(right, hem), low.WithAlpha(strength), rays(0, 0.25f)},
+             {At(right + 0.4f, hem + 1.8f), Lerp(low, high, 0.4f).WithAlpha(strength * 0.45f), rays(0.4f, 0.5f)},
+             {At(right + 1.2f, hem + 6), high.WithAlpha(0), rays(1.2f, 1)}}};
     };
     auto before = column(-75);
     for (float right = -73.5f; right <= 75; right += 1.5f) {
@@ -194,9 +262,11 @@ std::vector<SkyLayer> SkyOf(Track track) {
             AddRange(sights, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
             break;
     }
+    // Only the aurora's sights are textured: elsewhere a texture would only cost the time to sample it.
+    const TexturePtr rays = track == Track::Aurora ? Repeating(RaysTexture()) : nullptr;
     return {{night.Build("night"), Blend::Opaque},
-            {glow.Build("glow"), Blend::Additive, &Mood::horizon},
-            {sights.Build("sights")},
+            {glow.Build("glow"), Blend::Additive, &Mood::horizon, Repeating(HazeTexture())},
+            {sights.Build("sights"), Blend::Alpha, nullptr, rays},
             {outlines.Build("outlines"), Blend::Alpha, &Mood::ridge}};
 }
 
@@ -206,6 +276,7 @@ std::vector<Ref<MeshRenderer>> AddSky(SceneObject& root, const std::vector<SkyLa
         const MaterialPtr material = BackdropMaterial(layer.mesh->Name(), Shader::Unlit, layer.blend);
         material->fog = false;
         if (layer.tint) material->SetColor("_Color", mood.*layer.tint);
+        if (layer.texture) material->SetMainTexture(layer.texture);
         const Ref<MeshRenderer> renderer = AddMesh(root, layer.mesh->Name(), layer.mesh, material);
         renderer->followsCamera = true;
         renderer->sorting.order = static_cast<int>(renderers.size());

@@ -11,9 +11,12 @@ struct SkyLayer {
     MeshPtr mesh;
     Blend blend = Blend::Alpha;
     Color Mood::*tint = nullptr;  ///< The colour of the mood that it takes, if any.
+    /// Shows its layer unchanged at rest, and moves across it when its offset is scrolled.
+    TexturePtr texture;
 };
 
-/// In painting order, laid out for a vertical field of view of 60 degrees.
+/// In painting order, laid out for a vertical field of view of 60 degrees. The coats "glow" and, on the aurora,
+/// "sights" are textured so that scrolling their textures' offsets sideways drifts the haze and shimmers the curtains.
 std::vector<SkyLayer> SkyOf(Track track);
 
 /// Shows the layers as children of `root`, behind all else, and gives their renderers in the same order.

@@ -7,14 +7,17 @@
 #include "data/state/data_manager.h"
 #include "engine/format/number_text.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/boards/window_manager.h"
 #include "gameplay/cameras/camera_manager.h"
+#include "gameplay/effects/sprite_particle_anim.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/player/player_controller.h"
 #include "screens/common/cut_to_fit.h"
+#include "screens/home/bars/counters.h"
 #include "screens/home/lists/ui_main_list.h"
 #include "screens/home/popups/pop_wnd.h"
 #include "screens/play/hud/gameplay_wnd.h"
@@ -154,6 +157,19 @@ void GameOverWnd::SettleDiamonds(const SongLevelData& song) {
     const auto balances = DiamondsManager::Instance();
     balances->SetDiamonds(balances->Diamonds() + earned);
     AddDiamond->SetText(fmt::format("+{}", earned));
+    if (earned > 0) FlyDiamonds();
+}
+
+void GameOverWnd::FlyDiamonds() const {
+    // How far each diamond strays from the others, in interface units.
+    constexpr float strayUnits = 70;
+    const Ref<SceneObject> bar = WindowManager::Instance()->TopBar;
+    const auto counters = bar ? bar->GetInChildren<UITopBar>() : nullptr;
+    if (!counters || !counters->diamondRes) return;
+    const Ref<Canvas> canvas = AddDiamond->Object().GetInParent<Canvas>();
+    const float stray = strayUnits * (canvas ? canvas->Root()->ScaleFactor() : 1);
+    for (const Ref<SpriteParticleAnim>& flight : diamondFlights)
+        flight->StartAnim(AddDiamond->Object().Position(), counters->diamondRes->Object().Position(), stray);
 }
 
 void GameOverWnd::ShowDifficulty(const SongLevelData& song) {

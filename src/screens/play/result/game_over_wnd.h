@@ -9,6 +9,7 @@ namespace hm {
 class Image;
 class ParticleSystem;
 class Slider;
+class SpriteParticleAnim;
 class Text;
 class UIMainList;
 
@@ -25,6 +26,8 @@ public:
     Ref<SceneObject> bestImage;
     Ref<SceneObject> allComPic;
     Ref<ParticleSystem> SaHuaParticle;
+    /// Diamonds that fly from the diamonds earned to the player's counter, when a run earns any.
+    std::vector<Ref<SpriteParticleAnim>> diamondFlights;
 
     // The mileage panel for diamonds or a song.
     Ref<SceneObject> MileageGo;
@@ -78,6 +81,7 @@ private:
     void OrderBestRow() const;
     void SettleCrowns(const SongLevelData& song, int crowns);
     void SettleDiamonds(const SongLevelData& song);
+    void FlyDiamonds() const;
     void ShowDifficulty(const SongLevelData& song);
 
     void ResetMileData();
