@@ -50,6 +50,10 @@ ScriptedServer::Answer ScriptedServer::CutOff(std::string_view body, std::size_t
     return {whole.substr(0, whole.size() - body.size() + count), thenHang};
 }
 
+ScriptedServer::Answer ScriptedServer::Trickle(std::chrono::milliseconds interval) {
+    return {"HTTP/1.1 200 Scripted\r\nConnection: close\r\n\r\n", true, interval};
+}
+
 ScriptedServer::ScriptedServer() : thread_(std::bind_front(&ScriptedServer::Serve, this)) {}
 
 std::string ScriptedServer::Url() const {
@@ -83,13 +87,21 @@ void ScriptedServer::Serve(std::stop_token stop) {
         if (connection < 0) continue;
         const Answer answer = AnswerTo(ReadHead(connection, stop));
         Send(connection, answer.bytes, stop);
-        if (answer.thenHang) {
+        if (answer.trickle.count() > 0) {
+            trickles_.emplace_back([connection, interval = answer.trickle](std::stop_token until) {
+                while (!until.stop_requested() && send(connection, "x", 1, MSG_NOSIGNAL) == 1) {
+                    std::this_thread::sleep_for(interval);
+                }
+                close(connection);
+            });
+        } else if (answer.thenHang) {
             hanging.push_back(connection);
         } else {
             close(connection);
         }
     }
     for (const int connection : hanging) close(connection);
+    trickles_.clear();  // Each stops and closes its connection.
 }
 
 }  // namespace hm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,6 +19,8 @@ public:
     struct Answer {
         std::string bytes;
         bool thenHang = false;
+        /// When set, the bytes are followed by one more byte at each such interval, without end.
+        std::chrono::milliseconds trickle{0};
     };
 
     /// `headers` are whole lines, each ending in "\r\n".
@@ -25,6 +28,8 @@ public:
     /// Announces the whole body and sends only its first `count` bytes.
     static Answer CutOff(std::string_view body, std::size_t count, bool thenHang = false);
     static Answer Silence() { return {"", true}; }
+    /// A body without a length that never ends, but comes so slowly that no watch for a stall would see one.
+    static Answer Trickle(std::chrono::milliseconds interval);
 
     ScriptedServer();
 
@@ -43,6 +48,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::map<std::string, std::vector<std::string>> requests_;
+    std::vector<std::jthread> trickles_;
     std::jthread thread_;
 };
 

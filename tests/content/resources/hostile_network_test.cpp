@@ -15,6 +15,7 @@ namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr char songTable[] = "config-147/Tables/SoundData_cn.txt";
 constexpr char languageTable[] = "config-147/Translator/Languages.txt";
@@ -72,8 +73,8 @@ protected:
         EXPECT_EQ(chart && !chart->empty(), expectPlayable);
     }
 
-    /// Starts offline and checks what the player sees.
-    void ExpectIntact(bool updated) {
+    /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said.
+    void ExpectIntact(bool updated, bool partialFilesKept = false) {
         StartUp();
         const auto& songs = SongDataManager::Instance().GetAllItem();
         EXPECT_EQ(std::ssize(songs), catalogueSize + updated);
@@ -83,6 +84,7 @@ protected:
         EXPECT_NE(Audio("1001"), nullptr);
         EXPECT_EQ(FilesUnder(install.Path()), installedFiles);
         for (const auto& [path, bytes] : FilesUnder(Cache())) {
+            if (partialFilesKept && path.ends_with(".temp")) continue;
             EXPECT_FALSE(path.ends_with(".temp")) << path;
             EXPECT_TRUE(path.ends_with(".ver.txt") || bytes == published.at(path)) << path;
         }
@@ -101,6 +103,8 @@ struct Hostile {
     const char* name;
     std::function<ScriptedServer::Answer(const std::string&bytes)> contents, versions;
     double frameSeconds = 1e-5;
+    /// A transfer given up for its time keeps what came, to be resumed; it is bounded by the listed size.
+    bool partialFilesKept = false;
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* out) {
@@ -120,7 +124,7 @@ TEST_P(HostileServer, SpoilsNothingAndAGoodServerMendsWhatItHeldUp) {
     app.frameSeconds = hostile.frameSeconds;
     AskForTheNewSong(rogue.Url(), false);
     app.frameSeconds = 1e-5;
-    ExpectIntact(false);
+    ExpectIntact(false, hostile.partialFilesKept);
 
     AskForTheNewSong(nginx.Url(), true);
     ExpectIntact(true);
@@ -157,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Hostile{"LongerThanListed",
                             [](const std::string& bytes) { return ScriptedServer::Reply(200, bytes + "!"); }, Truthful},
                     Hostile{"EndlessBodies", Endless, Endless},
+                    // Bytes come too often for a stall but never end, so only the deadline gives the song up; the
+                    // good server's answer then replaces the wrong bytes kept for resuming.
+                    Hostile{"EndlessTrickle", [](const std::string&) { return ScriptedServer::Trickle(20ms); },
+                            Truthful, 0.5, true},
                     // Its clock runs, or the watch for a first byte would take hours of frames.
                     Hostile{"Silence", Silent, Silent, 0.1}),
     [](const auto& info) { return std::string(info.param.name); });

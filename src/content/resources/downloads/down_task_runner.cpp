@@ -61,6 +61,14 @@ bool DownTaskRunner::GiveUp(const std::string& error) {
     return true;
 }
 
+bool DownTaskRunner::RestartAfterWrongResume() {
+    if (restarted_ || !handler || !handler->ResumedWrongly()) return false;
+    restarted_ = true;
+    handler.reset();
+    WebRequest();
+    return true;
+}
+
 void DownTaskRunner::CleanTemp() {
     if (handler) handler->CleanTemp();
 }

@@ -34,6 +34,8 @@ public:
     bool Update(float deltaSeconds);
     /// Keeps the partial file.
     void Abort();
+    /// Starts the file afresh, once, when the bytes that an earlier attempt left spoilt the whole. True if it did.
+    bool RestartAfterWrongResume();
     void CleanTemp();
 
     static bool IsMedia(std::string_view url) { return url.ends_with(".mp3"); }
@@ -48,6 +50,7 @@ private:
     float runningSeconds_ = 0;
     float stalledSeconds_ = 0;
     std::uint64_t bytesSeen_ = 0;
+    bool restarted_ = false;
 };
 
 }  // namespace hm

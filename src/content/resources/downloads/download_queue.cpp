@@ -94,6 +94,8 @@ void DownloadQueue::HandOverFinished(DownTaskRunner& runner) {
     }
     GameLog::Debug("Download {0} Error {1}", request.Url(), request.Error());
     DownloadAnalytics::Failed(*runner.task, request.Error());
+    // A partial file left by a server that sent wrong bytes must not cost the good server's answer.
+    if (runner.RestartAfterWrongResume()) return;
     // The partial file is as long as the server's file or longer, so the next attempt must start afresh.
     if (request.ResponseCode() == rangeNotSatisfiableStatus) runner.CleanTemp();
     runner.Abort();

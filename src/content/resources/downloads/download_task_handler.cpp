@@ -103,6 +103,7 @@ bool DownloadTaskHandler::CompleteContent() {
     }
     if (bytes->empty()) return Discard(EmptyDownloadError(www_.Url()));
     if (bytes->size() != expected_->size || Sha1Base64(*bytes) != expected_->hash) {
+        resumedWrongly_ = localFileSize_ > 0;
         return Discard("The file is not the one that the server lists");
     }
     if (!FileUtility::SafeRenameFile(partialPath_, path_)) return Discard("Cannot write " + path_.string());

@@ -37,6 +37,10 @@ public:
     std::uint64_t FileSize() const { return totalFileSize_; }
     float DownloadProgress() const { return GetProgress(); }
 
+    /// The file was resumed from what an earlier attempt left, and the whole is not the one listed: those earlier bytes
+    /// were wrong, and they are gone now, so that a fresh attempt can succeed.
+    bool ResumedWrongly() const { return resumedWrongly_; }
+
     /// Closes the partial file and keeps it for the next attempt.
     void Clean();
     /// Closes the partial file and deletes it.
@@ -62,6 +66,7 @@ private:
     std::uint64_t localFileSize_ = 0;  ///< What the partial file held before this attempt.
     std::uint64_t totalFileSize_ = 0;
     std::uint64_t curFileSize_ = 0;
+    bool resumedWrongly_ = false;
 
     double lastTime_ = 0;
     std::uint64_t lastDataSize_ = 0;
