@@ -6,10 +6,14 @@
 #include "analysis/charts/basic_controller.h"
 #include "analysis/charts/diy_notes_writer.h"
 #include "analysis/songs/diy_sound_asset.h"
+#include "content/localisation/language_manager.h"
 #include "engine/core/thread_pool.h"
 #include "engine/format/strings.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/notices/toast_wnd.h"
 #include "support/click_track.h"
 #include "support/test_app.h"
 
@@ -188,10 +192,17 @@ TEST_F(ChartGenerator, WritesTheChartOfASongAndOnlyHeadingsForSilence) {
     EXPECT_EQ(generator->noteCount, 0);
 }
 
+// The refusal shows even as the first notice of a launch, which an unforced one would be swallowed as.
 TEST_F(ChartGenerator, ReportsAShortClipAndAChartThatCannotBeWritten) {
+    const auto toast = SceneObject::Create("toast")->Add<ToastWnd>();
+    toast->toastBg = toast->Object().Add<CanvasGroup>();
+    toast->toastBg->alpha = 0;
+    toast->toastContent = toast->Object().Add<Text>();
     int refusals = 0;
     generator->onClipTooShort.ConnectForever([&] { ++refusals; });
     EXPECT_EQ(Generate(Clicks("short", 29.9)), ChartStatus::TooShort);
+    EXPECT_GT(toast->toastBg->alpha, 0.5f);
+    EXPECT_EQ(toast->toastContent->GetText(), LanguageManager::GetValidatedString("over_30_seconds_1"));
     ASSERT_FALSE(WriteFileAtomically(folder, "a file in the folder's place"));
     EXPECT_EQ(Generate(Clicks("song", 30)), ChartStatus::WriteFailed);
     EXPECT_EQ(refusals, 1);

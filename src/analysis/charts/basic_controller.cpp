@@ -42,8 +42,9 @@ Task BasicController::CreatePoint(AudioClipPtr clip) {
     Log::Info("{}: {} s, {} samples", clip->name, clip->Length(), clip->Samples());
     if (clip->Length() < minClipSeconds) {
         status_ = ChartStatus::TooShort;
+        // Forced, so that it shows even as the first notice of a launch.
         if (const auto toast = ToastWnd::Instance()) {
-            toast->ShowToast(LanguageManager::GetValidatedString("over_30_seconds_1"), 2);
+            toast->ShowToast(LanguageManager::GetValidatedString("over_30_seconds_1"), 2, true);
         }
         onClipTooShort.Emit();
         co_return;

@@ -164,8 +164,13 @@ void ResInfo::BeginLoad(const std::string& tag, std::string_view logPrefix, Requ
     auto onCached = [self = shared_from_this(), tag, logPrefix = std::string(logPrefix), onLoad](
                         const WebRequest& request, const std::string& resultTag) {
         const bool intact = !request.Failed() && std::ssize(request.Data()) == self->size;
-        if (intact || !self->FallBackFromCache()) return onLoad(request, resultTag);
-        self->BeginLoad(tag, logPrefix, onLoad);
+        if (intact) return onLoad(request, resultTag);
+        if (self->FallBackFromCache()) return self->BeginLoad(tag, logPrefix, onLoad);
+        // Without a built-in copy nothing can stand in, and what was read must not pass for the file.
+        if (request.Failed()) return onLoad(request, resultTag);
+        WebRequest damaged(request.Url());
+        damaged.Abort("The cached copy of " + self->RelativePath() + " is damaged");
+        onLoad(damaged, resultTag);
     };
     store.LoadFromStreamingAssetsCache(path, tag.empty() ? path : tag, onCached);
 }

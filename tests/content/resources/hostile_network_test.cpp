@@ -190,5 +190,16 @@ TEST_F(HostileNetwork, ALostOrCutCachedTableGivesWayToTheBuiltInOneUntilItIsFetc
     ExpectIntact(true);
 }
 
+TEST_F(HostileNetwork, ACutCachedCopyWithoutABuiltInOneIsNeverReadAndIsFetchedAgain) {
+    StartUp(nginx.Url());
+    ASSERT_EQ(Text("Notes/2001"), published[newChart]);
+    ASSERT_FALSE(WriteFileAtomically(Cache() / newChart, published[newChart].substr(0, 100)));
+
+    StartUp();
+    EXPECT_EQ(Text("Notes/2001"), std::nullopt);
+    StartUp(nginx.Url());
+    EXPECT_EQ(Text("Notes/2001"), published[newChart]);
+}
+
 }  // namespace
 }  // namespace hm
