@@ -165,6 +165,22 @@ TEST(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
     EXPECT_LT(closest, 80);
 }
 
+TEST(ResultBoard, EndsItsDiamondsFlightsWhenItHides) {
+    PlayedGame game(30);
+    GameManager::Instance()->isAutoDrive = true;
+    game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
+    game.WaitForBoard(WndName::gameOver, 90);
+    const auto& flights = GameOverWnd::Instance()->diamondFlights;
+    const auto flying = [&] {
+        return std::ranges::count_if(flights, [](const auto& flight) { return flight->Object().IsActive(); });
+    };
+    ASSERT_GT(flying(), 0);
+
+    WindowManager::Instance()->SwitchBoard(WndName::level);
+    game.WaitForBoard(WndName::level, 1);
+    EXPECT_EQ(flying(), 0);
+}
+
 TEST(Crowns, FloatEachAtItsOwnMomentOfTheSwing) {
     PlayedGame game;
     game.BeginChart({});
