@@ -13,11 +13,13 @@
 #include "gameplay/effects/sprite_particle_anim.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
+#include "gameplay/road/road_follower.h"
 #include "gameplay/road/spaw_spline.h"
 #include "gameplay/scenery/material_animations.h"
 #include "gameplay/scenery/scenery_colors.h"
 #include "played_game.h"
 #include "screens/home/bars/counters.h"
+#include "screens/home/settings/settings.h"
 #include "screens/play/result/game_over_wnd.h"
 
 namespace hm {
@@ -138,6 +140,26 @@ TEST(FinishGate, BurstsAndDropsItsBannerAsTheCarComesAndLeavesTheEndToTheJudge) 
     // The car reacted to no trigger of the gate: a finishing contact would have switched its box off.
     EXPECT_TRUE(game.Run().CarScript->Object().Get<BoxCollider>()->Enabled());
     game.WaitForBoard(WndName::gameOver, 3);
+}
+
+TEST(FinishGate, ItsBannerGoesAsTheCarPassesUnderItAtEverySpeed) {
+    for (const float speed : {12.0f, 22.0f}) {
+        SCOPED_TRACE(speed);
+        PlayedGame game;
+        Settings::SetGameCarSpeed(speed);
+        GameManager::Instance()->isAutoDrive = true;
+        game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
+        ASSERT_EQ(game.Run().sf->followSpeed, speed);
+        const Ref<SceneObject> gate = FindObject("Flag");
+        ASSERT_TRUE(gate && gate->IsActive());
+        const Ref<MeshRenderer> banner = gate->Get<ShowFlag>()->flagMesh;
+
+        game.WaitFor(
+            "the banner to go", [&] { return !banner->Enabled(); }, 90);
+        const Vec3 car = game.Run().CarScript->Object().Position();
+        const float past = glm::dot(car - gate->Position(), gate->Rotation() * Vec3(0, 0, 1));
+        EXPECT_NEAR(past, 0, 1) << "units past the gate";
+    }
 }
 
 TEST(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
