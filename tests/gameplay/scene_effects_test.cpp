@@ -162,15 +162,25 @@ TEST(FinishGate, ItsBannerGoesAsTheCarPassesUnderItAtEverySpeed) {
     }
 }
 
-TEST(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
-    PlayedGame game(30);
-    GameManager::Instance()->isAutoDrive = true;
-    game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
-    game.WaitForBoard(WndName::gameOver, 90);
-    const auto& flights = GameOverWnd::Instance()->diamondFlights;
+/// A result that earns diamonds, as it opens.
+class ResultBoard : public testing::Test {
+protected:
+    ResultBoard() {
+        GameManager::Instance()->isAutoDrive = true;
+        game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
+        game.WaitForBoard(WndName::gameOver, 90);
+    }
+
+    static bool Flies(const Ref<SpriteParticleAnim>& flight) { return flight->Object().IsActive(); }
+
+    PlayedGame game{30};
+    const std::vector<Ref<SpriteParticleAnim>>& flights = GameOverWnd::Instance()->diamondFlights;
+};
+
+TEST_F(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
     ASSERT_FALSE(flights.empty());
     ASSERT_NE(GameOverWnd::Instance()->AddDiamond->GetText(), "+0");
-    EXPECT_TRUE(std::ranges::all_of(flights, [](const auto& flight) { return flight->Object().IsActive(); }));
+    EXPECT_TRUE(std::ranges::all_of(flights, Flies));
 
     const Vec3 counter = WindowManager::Instance()->TopBar->GetInChildren<UITopBar>()->diamondRes->Object().Position();
     float closest = std::numeric_limits<float>::max();
@@ -178,29 +188,19 @@ TEST(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
         "the diamonds to be put away",
         [&] {
             for (const auto& flight : flights) {
-                if (flight->Object().IsActive())
-                    closest = std::min(closest, glm::distance(flight->Object().Position(), counter));
+                if (Flies(flight)) closest = std::min(closest, glm::distance(flight->Object().Position(), counter));
             }
-            return std::ranges::none_of(flights, [](const auto& flight) { return flight->Object().IsActive(); });
+            return std::ranges::none_of(flights, Flies);
         },
         4);
     EXPECT_LT(closest, 80);
 }
 
-TEST(ResultBoard, EndsItsDiamondsFlightsWhenItHides) {
-    PlayedGame game(30);
-    GameManager::Instance()->isAutoDrive = true;
-    game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
-    game.WaitForBoard(WndName::gameOver, 90);
-    const auto& flights = GameOverWnd::Instance()->diamondFlights;
-    const auto flying = [&] {
-        return std::ranges::count_if(flights, [](const auto& flight) { return flight->Object().IsActive(); });
-    };
-    ASSERT_GT(flying(), 0);
-
+TEST_F(ResultBoard, EndsItsDiamondsFlightsWhenItHides) {
+    ASSERT_TRUE(std::ranges::any_of(flights, Flies));
     WindowManager::Instance()->SwitchBoard(WndName::level);
     game.WaitForBoard(WndName::level, 1);
-    EXPECT_EQ(flying(), 0);
+    EXPECT_TRUE(std::ranges::none_of(flights, Flies));
 }
 
 TEST(Crowns, FloatEachAtItsOwnMomentOfTheSwing) {
