@@ -8,7 +8,6 @@
 #include "framework/utility/device_type_checker.h"
 #include "framework/utility/game_utility.h"
 #include "framework/utility/math_parabola.h"
-#include "framework/utility/natural_order.h"
 #include "framework/utility/transform_extensions.h"
 #include "framework/utility/vibration.h"
 #include "support/test_app.h"
@@ -123,31 +122,6 @@ TEST_F(Utility, ADelayedVibrationComesOnceAtTheEndOfItsFrame) {
     EXPECT_THAT(motor->runs, ElementsAre(45, 15));
     app.RunFrames(5);
     EXPECT_EQ(motor->runs.size(), 2U);
-}
-
-TEST(NaturalOrder, NamesOrderWithoutCaseAndNumbersByValue) {
-    const std::pair<const char*, const char*> before[] = {
-        {"apple", "Banana"},
-        {"Apple", "banana"},
-        {"track 2", "Track 10"},
-        {"track 9", "track 10"},
-        {"track 9", "track 9b"},
-        {"2", "10"},
-        {"007", "8"},
-        {"track 007", "track 7"},  // The one value; then by their bytes.
-        {"Song", "song"},          // The one name; then by its bytes.
-        {"Tango", "Über"},         // An accent does not send a letter to the end.
-        {"über", "Zebra"},
-        {"10 rock", "rock"},                                    // Digits before letters.
-        {"a 99999999999999999999", "a 100000000000000000000"},  // Longer than any integer.
-        {"", "a"},
-        {"Ärger", "äRGER 2"},
-    };
-    for (const auto& [a, b] : before) {
-        EXPECT_TRUE(NaturalLess(a, b)) << a << " < " << b;
-        EXPECT_FALSE(NaturalLess(b, a)) << b << " < " << a;
-    }
-    for (const char* name : {"", "Track 01", "Ü"}) EXPECT_FALSE(NaturalLess(name, name)) << name;
 }
 
 }  // namespace

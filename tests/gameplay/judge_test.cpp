@@ -1,6 +1,8 @@
 // Steering and judging, on small charts.
 
 #include "devtools/panels/back_door_manager.h"
+#include "engine/core/logbook.h"
+#include "engine/format/number_text.h"
 #include "engine/input/input.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -138,22 +140,32 @@ TEST_F(Judge, AShieldKeepsTheComboAndWithoutOneTheCarCrashes) {
 TEST_F(Judge, TheDevelopersKeysWorkOnlyOnceTheirToolsHaveBeenOpened) {
     game.BeginChart({{.StartTime = 20'000, .Line3 = note}});
     const PlayerController& run = game.Run();
-    const auto holdRightAndF = [&] {
-        for (const Key key : {Key::Right, Key{'F'}}) Global<Input>().QueueKey(key, true);
+    // The planner's key only writes where the point 50 units along the road lies.
+    int road = 0;
+    const double rest = SpawnNode::selectSpline(SpawnNode::Instance()->testNumber, road);
+    const std::string plannerLine = fmt::format("{}__{}", ToText(rest), road);
+    const auto plannerLines = std::make_shared<int>(0);
+    App().Logs().onLine.ConnectForever(
+        [plannerLines, plannerLine](LogLevel, std::string_view line) { *plannerLines += line == plannerLine; });
+    const std::array keys{Key::Right, Key{'F'}, Key{'P'}};
+    const auto holdTheKeys = [&] {
+        for (const Key key : keys) Global<Input>().QueueKey(key, true);
         game.player.Wait(0.5);
-        for (const Key key : {Key::Right, Key{'F'}}) Global<Input>().QueueKey(key, false);
+        for (const Key key : keys) Global<Input>().QueueKey(key, false);
         game.player.Step();
     };
 
-    holdRightAndF();
+    holdTheKeys();
     EXPECT_EQ(run.sf->offset.x, 0);
     EXPECT_FALSE(run.isFever);
+    EXPECT_EQ(*plannerLines, 0);
 
     BackDoorManager::OnBloomDebug();  // As the hidden taps open the command panel.
-    holdRightAndF();
+    holdTheKeys();
     EXPECT_EQ(run.sf->offset.x, run.maxBoundary);
     EXPECT_EQ(CarX(), 0) << "the car keeps its lane";
     EXPECT_TRUE(run.isFever);
+    EXPECT_EQ(*plannerLines, 1);
 }
 
 TEST_F(Judge, AHitClearsThePassedNotesOffTheRoadAndLeavesThoseToCome) {

@@ -13,11 +13,13 @@
 #include "gameplay/effects/sprite_particle_anim.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/player/car1.h"
+#include "gameplay/road/road_follower.h"
 #include "gameplay/road/spaw_spline.h"
 #include "gameplay/scenery/material_animations.h"
 #include "gameplay/scenery/scenery_colors.h"
 #include "played_game.h"
 #include "screens/home/bars/counters.h"
+#include "screens/home/settings/settings.h"
 #include "screens/play/result/game_over_wnd.h"
 
 namespace hm {
@@ -140,15 +142,45 @@ TEST(FinishGate, BurstsAndDropsItsBannerAsTheCarComesAndLeavesTheEndToTheJudge) 
     game.WaitForBoard(WndName::gameOver, 3);
 }
 
-TEST(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
-    PlayedGame game(30);
-    GameManager::Instance()->isAutoDrive = true;
-    game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
-    game.WaitForBoard(WndName::gameOver, 90);
-    const auto& flights = GameOverWnd::Instance()->diamondFlights;
+TEST(FinishGate, ItsBannerGoesAsTheCarPassesUnderItAtEverySpeed) {
+    for (const float speed : {12.0f, 22.0f}) {
+        SCOPED_TRACE(speed);
+        PlayedGame game;
+        Settings::SetGameCarSpeed(speed);
+        GameManager::Instance()->isAutoDrive = true;
+        game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
+        ASSERT_EQ(game.Run().sf->followSpeed, speed);
+        const Ref<SceneObject> gate = FindObject("Flag");
+        ASSERT_TRUE(gate && gate->IsActive());
+        const Ref<MeshRenderer> banner = gate->Get<ShowFlag>()->flagMesh;
+
+        game.WaitFor(
+            "the banner to go", [&] { return !banner->Enabled(); }, 90);
+        const Vec3 car = game.Run().CarScript->Object().Position();
+        const float past = glm::dot(car - gate->Position(), gate->Rotation() * Vec3(0, 0, 1));
+        EXPECT_NEAR(past, 0, 1) << "units past the gate";
+    }
+}
+
+/// A result that earns diamonds, as it opens.
+class ResultBoard : public testing::Test {
+protected:
+    ResultBoard() {
+        GameManager::Instance()->isAutoDrive = true;
+        game.BeginChart({{.StartTime = 2000, .Line3 = 1101}});
+        game.WaitForBoard(WndName::gameOver, 90);
+    }
+
+    static bool Flies(const Ref<SpriteParticleAnim>& flight) { return flight->Object().IsActive(); }
+
+    PlayedGame game{30};
+    const std::vector<Ref<SpriteParticleAnim>>& flights = GameOverWnd::Instance()->diamondFlights;
+};
+
+TEST_F(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
     ASSERT_FALSE(flights.empty());
     ASSERT_NE(GameOverWnd::Instance()->AddDiamond->GetText(), "+0");
-    EXPECT_TRUE(std::ranges::all_of(flights, [](const auto& flight) { return flight->Object().IsActive(); }));
+    EXPECT_TRUE(std::ranges::all_of(flights, Flies));
 
     const Vec3 counter = WindowManager::Instance()->TopBar->GetInChildren<UITopBar>()->diamondRes->Object().Position();
     float closest = std::numeric_limits<float>::max();
@@ -156,13 +188,19 @@ TEST(ResultBoard, FliesTheDiamondsEarnedToTheCounterAndPutsThemAway) {
         "the diamonds to be put away",
         [&] {
             for (const auto& flight : flights) {
-                if (flight->Object().IsActive())
-                    closest = std::min(closest, glm::distance(flight->Object().Position(), counter));
+                if (Flies(flight)) closest = std::min(closest, glm::distance(flight->Object().Position(), counter));
             }
-            return std::ranges::none_of(flights, [](const auto& flight) { return flight->Object().IsActive(); });
+            return std::ranges::none_of(flights, Flies);
         },
         4);
     EXPECT_LT(closest, 80);
+}
+
+TEST_F(ResultBoard, EndsItsDiamondsFlightsWhenItHides) {
+    ASSERT_TRUE(std::ranges::any_of(flights, Flies));
+    WindowManager::Instance()->SwitchBoard(WndName::level);
+    game.WaitForBoard(WndName::level, 1);
+    EXPECT_TRUE(std::ranges::none_of(flights, Flies));
 }
 
 TEST(Crowns, FloatEachAtItsOwnMomentOfTheSwing) {

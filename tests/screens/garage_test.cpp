@@ -2,6 +2,7 @@
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/scrolling/carousel.h"
+#include "gameplay/player/developer_keys.h"
 #include "gameplay/player/player_controller.h"
 #include "screens/home/garage/car_rules.h"
 #include "screens/home/garage/car_shop_wnd.h"
@@ -225,6 +226,17 @@ TEST_F(Garage, ClosingTheColourViewAloneTakesBackAPreviewedColour) {
     EXPECT_EQ(paint(), chosen);
     EXPECT_FALSE(switcher->OpenColorHorView->IsActive());
     EXPECT_FALSE(switcher->TopBar->IsActive());
+}
+
+TEST_F(Garage, ItsLayoutKeyWorksOnlyOnceTheDevelopersToolsHaveBeenOpened) {
+    Tap("Car/UnSelect");
+    const std::string line = "3002:(";  // Where the list shows that car.
+    Run("key l\nwait 0.2");
+    EXPECT_FALSE(WaitForLog(line, 0.5));
+
+    DeveloperKeys::TurnOn();  // As the hidden taps on the crown counter do.
+    Run("key l\nwait 0.2");
+    EXPECT_TRUE(WaitForLog(line, 0.5));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ protected:
     }
     void WaitAtTheStartLine() { Run("enter 1002\nwait-board gameplay\nwait 1.5"); }
     static void Give(int diamonds) { DiamondsManager::Instance()->SetDiamonds(diamonds); }
+    /// Whether the log gains that text within that much time, since the last time it was asked.
+    bool WaitForLog(std::string_view text, double seconds) { return game_.WaitForLog(text, seconds); }
 
 private:
     ScriptedGame game_;

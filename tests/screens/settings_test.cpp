@@ -1,6 +1,7 @@
 #include "screens/home/settings/settings.h"
 
 #include "engine/host/device.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/animation/gui_rect_anim.h"
 #include "gameplay/player/player_controller.h"
@@ -143,6 +144,28 @@ TEST_F(SettingsBoards, TheCameraPageCanBeOpenedAloneAndThePanelNamesTheStoredSen
         EXPECT_EQ(panel->GameSpeedText->VisibleText(), name) << stored;
         Tap("BackBtn", 0.4);
     }
+}
+
+TEST_F(SettingsBoards, TheSteeringCaptionNamesTheChoicePendingOnThePage) {
+    WaitAtTheStartLine();
+    const Ref<GameSetting> panel = GameSetting::Instance();
+    const Slider& slider = *panel->GameSensitivityPanel->GameSpeedSlider;
+    Settings::SetGameSentivity(0.5f);
+    Tap("settingsButton", 0.4);
+    const std::tuple<std::vector<const char*>, float, const char*> steps[] = {
+        {{"sensitivity"}, 0.5f, "High"},
+        {{"DefaultBtn"}, 0.3f, "Medium"},
+        {{"speed", "sensitivity"}, 0.3f, "Medium"},
+        {{"low"}, 0, "Low"},
+        {{"customize"}, 0, "Custom"},
+    };
+    for (const auto& [taps, value, name] : steps) {
+        for (const char* tap : taps) Tap(tap, 0.4);
+        EXPECT_EQ(slider.Value(), value) << taps.back();
+        EXPECT_EQ(panel->GameSpeedText->VisibleText(), name) << taps.back();
+    }
+    EXPECT_EQ(Settings::GameSentivity(), 0.5f);
+    Tap("BackBtn", 0.4);
 }
 
 }  // namespace

@@ -4,13 +4,17 @@
 #include "analysis/charts/chart_rows.h"
 #include "analysis/charts/diy_notes_writer.h"
 #include "analysis/songs/diy_sound_asset.h"
-#include "content/localisation/language_manager.h"
+#include "content/localisation/failure_toast.h"
 #include "engine/core/application.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_object.h"
-#include "framework/notices/toast_wnd.h"
 
 namespace hm {
+namespace {
+
+constexpr float toastSeconds = 2;
+
+}  // namespace
 
 void BasicController::SetAudioClip(AudioClipPtr clip) {
     Cancel();
@@ -42,10 +46,7 @@ Task BasicController::CreatePoint(AudioClipPtr clip) {
     Log::Info("{}: {} s, {} samples", clip->name, clip->Length(), clip->Samples());
     if (clip->Length() < minClipSeconds) {
         status_ = ChartStatus::TooShort;
-        // Forced, so that it shows even as the first notice of a launch.
-        if (const auto toast = ToastWnd::Instance()) {
-            toast->ShowToast(LanguageManager::GetValidatedString("over_30_seconds_1"), 2, true);
-        }
+        ShowFailureToast("over_30_seconds_1", toastSeconds);
         onClipTooShort.Emit();
         co_return;
     }

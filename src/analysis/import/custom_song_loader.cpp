@@ -3,11 +3,10 @@
 #include "analysis/charts/basic_controller.h"
 #include "analysis/charts/diy_notes_writer.h"
 #include "analysis/import/clip_request.h"
-#include "content/localisation/language_manager.h"
+#include "content/localisation/failure_toast.h"
 #include "data/songs/diy_data.h"
 #include "data/songs/song_data_manager.h"
 #include "framework/boards/window_manager.h"
-#include "framework/notices/toast_wnd.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/level_manager.h"
 #include "screens/home/songs/level_wnd.h"
@@ -28,7 +27,7 @@ bool IsStillWanted() {
 }
 
 void Fail(WndName failureBoard, std::string_view toastKey, const std::string& error) {
-    ToastWnd::Instance()->ShowToast(LanguageManager::GetValidatedString(toastKey), toastSeconds, true);
+    ShowFailureToast(toastKey, toastSeconds);
     WindowManager::Instance()->SwitchBoard(failureBoard);
     AnalyticHelper::FireEvent(Event_Type::btn_confirm, {{"error", error}});
 }

@@ -6,10 +6,10 @@
 #include "analysis/import/ui_select_diy_item.h"
 #include "analysis/songs/diy_sound_data_manager.h"
 #include "content/localisation/localization_text.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/boards/window_manager.h"
-#include "framework/utility/natural_order.h"
 #include "screens/home/songs/level_wnd.h"
 #include "services/analytics/analytic_helper.h"
 
@@ -38,7 +38,8 @@ void DIYMusicSelectWnd::RebuildEntries() {
     for (const auto& item : std::exchange(itemList, {})) DestroyImmediate(item->Object());
     const DIYSoundDataManager::Sources& found = DIYSoundDataManager::Instance().GetSourcePath();
     std::vector<std::pair<std::string, std::string>> sources(found.begin(), found.end());
-    std::ranges::sort(sources, NaturalLess, [](const auto& source) -> const std::string& { return source.first; });
+    std::ranges::sort(sources, Unicode::NaturalLess,
+                      [](const auto& source) -> const std::string& { return source.first; });
     for (const auto& [name, path] : sources) {
         const auto item = Instantiate(entryTemplate, scrParent)->Get<UISelectDIYItem>();
         item->Init(name, path, [this](UISelectDIYItem& clicked) { OnItemClick(clicked); });

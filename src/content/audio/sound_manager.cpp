@@ -4,11 +4,10 @@
 
 #include "content/audio/built_in_clips.h"
 #include "content/audio/music_context.h"
-#include "content/localisation/language_manager.h"
+#include "content/localisation/failure_toast.h"
 #include "content/resources/resource_manager.h"
 #include "data/constants/const.h"
 #include "engine/core/time.h"
-#include "framework/notices/toast_wnd.h"
 
 namespace hm {
 namespace {
@@ -26,11 +25,7 @@ float ClipLength(const Ref<AudioSource>& source) {
 
 void ReportMissingSong(const std::string& path) {
     Log::Error("[SoundManager] Tips Not Find The Sound {}", path);
-    const auto toast = ToastWnd::Instance();
-    if (toast && !Global<MusicContext>().IsEnteringGame()) {
-        // Forced, so that it shows even as the first notice of a launch.
-        toast->ShowToast(LanguageManager::GetValidatedString("net_connection_failed"), toastSeconds, true);
-    }
+    if (!Global<MusicContext>().IsEnteringGame()) ShowFailureToast("net_connection_failed", toastSeconds);
 }
 
 }  // namespace

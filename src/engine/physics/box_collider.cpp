@@ -29,8 +29,8 @@ private:
     };
     using Callback = void (Component::*)(SceneObject&);
 
-    std::vector<Pair> Overlapping() const {
-        std::vector<Pair> pairs;
+    void FindOverlapping(std::vector<Pair>& pairs) const {
+        pairs.clear();
         for (const auto& body : boxes_) {
             if (body->isTrigger) continue;
             for (const auto& trigger : boxes_) {
@@ -39,15 +39,16 @@ private:
                 }
             }
         }
-        return pairs;
     }
 
-    // The callbacks may switch boxes off, which edits `touching_`: hence the copies.
+    // The callbacks may switch boxes off, which edits `touching_`: hence the copies, which keep their storage from step
+    // to step, so that a steady contact allocates nothing.
     void Step() {
-        const std::vector<Pair> now = Overlapping();
-        const std::vector<Pair> before = std::exchange(touching_, now);
-        Report(before, now, &Component::OnTriggerExit);
-        Report(now, before, &Component::OnTriggerEnter);
+        FindOverlapping(now_);
+        std::swap(before_, touching_);
+        touching_.assign(now_.begin(), now_.end());
+        Report(before_, now_, &Component::OnTriggerExit);
+        Report(now_, before_, &Component::OnTriggerEnter);
     }
 
     static void Report(const std::vector<Pair>& pairs, const std::vector<Pair>& except, Callback callback) {
@@ -70,6 +71,7 @@ private:
 
     std::vector<Ref<BoxCollider>> boxes_;
     std::vector<Pair> touching_;
+    std::vector<Pair> now_, before_;
 };
 
 }  // namespace

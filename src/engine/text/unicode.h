@@ -25,6 +25,11 @@ bool IsInvisible(char32_t character);
 /// Whether the character belongs to the one before it, as an accent or a Thai tone mark does.
 bool IsCombining(char32_t character);
 
+/// Orders names as a person reads them: letters without regard to case, accented letters beside their plain ones, and
+/// each run of digits by its value, so that "track 2" comes before "Track 10". Names that differ only in case or
+/// leading zeros keep a fixed order, that of their bytes.
+bool NaturalLess(std::string_view a, std::string_view b);
+
 /// Whether style tags in a text count as tags or as ordinary characters.
 enum class Tags { Styles, Literal };
 

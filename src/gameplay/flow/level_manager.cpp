@@ -3,7 +3,7 @@
 #include "analysis/charts/basic_controller.h"
 #include "analysis/songs/diy_sound_asset.h"
 #include "analysis/songs/diy_sound_data_manager.h"
-#include "content/localisation/language_manager.h"
+#include "content/localisation/failure_toast.h"
 #include "content/resources/resource_manager.h"
 #include "data/constants/const.h"
 #include "data/constants/item_const_data.h"
@@ -13,7 +13,6 @@
 #include "engine/core/time.h"
 #include "engine/format/number_text.h"
 #include "framework/boards/window_manager.h"
-#include "framework/notices/toast_wnd.h"
 #include "gameplay/cameras/camera_manager.h"
 #include "gameplay/flow/game_level.h"
 #include "gameplay/flow/game_manager.h"
@@ -31,12 +30,6 @@ namespace {
 
 constexpr double downloadLimitSeconds = 40;
 constexpr float toastSeconds = 2;
-
-// Forced: a failure must show even as the first notice of a launch, which an unforced one would be swallowed as.
-void ShowFailure(const char* key) {
-    if (const auto toast = ToastWnd::Instance())
-        toast->ShowToast(LanguageManager::GetValidatedString(key), toastSeconds, true);
-}
 
 void ShowProgress(float progress) {
     LoadingWnd::Instance()->ShowProgress(progress);
@@ -71,7 +64,7 @@ Task LevelManager::LoadLevelAdditive(std::string levelName) {
     for (const double limit = Time::Now() + downloadLimitSeconds; !HaveFilesArrived();) {
         if (std::exchange(isLoadingButtonBack, false)) co_return;
         if (Time::Now() > limit) {
-            ShowFailure("net_connection_failed");
+            ShowFailureToast("net_connection_failed", toastSeconds);
             co_await WaitSeconds{0.5};
             co_return BackToHomeScene();
         }
@@ -178,7 +171,7 @@ void LevelManager::OpenPlayBoard() {
 
 void LevelManager::AbandonLevel(std::string_view reason) {
     Log::Error("[LevelManager] The song cannot be played: {}", reason);
-    ShowFailure("song_unplayable");
+    ShowFailureToast("song_unplayable", toastSeconds);
     BackToHomeScene();
 }
 

@@ -60,7 +60,8 @@ void PlayerController::colliderByTime() {
         CarScript->Func1502();
     }
 
-    // A crash stops the run, and with it the judging: the rows of a long frame that follow it wait for the revive.
+    // A crash stops the run, and with it the judging: the rows of a long frame that follow it are never judged, as a
+    // revive clears them with the rest of the road just ahead of the car.
     const auto& rows = *spawner->currentNoteDataArray;
     const float judged = JudgedMilliseconds();
     for (; GameManager::Instance()->IsPlaying && loadedIndex + 1 < std::ssize(rows) &&

@@ -12,6 +12,7 @@
 #include "framework/pools/gameobject_pool.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/items/note_item.h"
+#include "gameplay/player/developer_keys.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/item_code.h"
 #include "gameplay/road/spaw_spline.h"
@@ -111,7 +112,7 @@ void SpawnNode::Update() {
         spawnItem(*currentNoteDataArray);
         if (GameManager::Instance()->isAutoDrive) onAutoDrive.Emit();
     }
-    if (Global<Input>().KeyWentDown(Key{'P'})) {
+    if (DeveloperKeys::On() && Global<Input>().KeyWentDown(Key{'P'})) {
         int index = 0;
         const double rest = selectSpline(testNumber, index);
         Log::Info("{}__{}", ToText(rest), index);

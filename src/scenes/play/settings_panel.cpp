@@ -72,7 +72,8 @@ void BuildPlaySettings(Node board) {
     steering->presets = BuildChoices(steering, {"low", "medium", "high", "customize"}, "steer");
     steering->GameSpeedSlider =
         Kit::ProgressBar(steering, "GameSpeedSlider", At::TopBand(284, 22, inset), Theme::cyan, Theme::mint);
-    panel->GameSpeedText = Kit::Label(steering, "GameSpeedText", At::TopBand(316, 40, inset), "", Texts::caption);
+    panel->GameSpeedText = steering->GameSpeedText =
+        Kit::Label(steering, "GameSpeedText", At::TopBand(316, 40, inset), "", Texts::caption);
 }
 
 }  // namespace hm

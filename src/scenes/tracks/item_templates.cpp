@@ -11,6 +11,9 @@
 #include "gameplay/effects/track_mover.h"
 #include "gameplay/items/coin_foloow.h"
 #include "gameplay/items/note_item.h"
+#include "gameplay/player/car1.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/road/road_follower.h"
 #include "gameplay/scenery/animation_play.h"
 #include "gameplay/scenery/scenery_colors.h"
 #include "scenes/art/item_art.h"
@@ -67,13 +70,16 @@ void FillFireworks(PairedFireworks& fireworks, const Art::FireworkParts& parts) 
     fireworks.Effzd = parts.extra;
 }
 
-/// Sets the flag's own fireworks off once, as the car comes near, so that they burst over the gate ahead of it rather
-/// than around the camera. The run's end is the judge's, by time, so the trigger carries no tag that the car reacts to.
+/// Sets the flag's own fireworks off once, as the car comes near, so that they burst over the gate ahead of it and the
+/// banner goes, after the last pair, as the car passes under it. The run's end is the judge's, by time, so the trigger
+/// carries no tag that the car reacts to.
 class FinishGate final : public Component {
 public:
     void OnEnable() override {
         played_ = false;
-        Object().Get<ShowFlag>()->flagMesh->SetEnabled(true);
+        const auto flag = Object().Get<ShowFlag>();
+        flag->flagMesh->SetEnabled(true);
+        ReachBack(LeadUnits(*flag));
     }
 
     void OnTriggerEnter(SceneObject& other) override {
@@ -83,19 +89,35 @@ public:
 
 private:
     static constexpr float gateFireworksSeconds = 0.1f;
+    static constexpr float defaultLeadUnits = 8;
+
+    /// How far back from the gate the car's middle is when the fireworks must begin: as far as it drives while they
+    /// play. Before a run has its car, a typical speed stands in.
+    static float LeadUnits(const ShowFlag& flag) {
+        const auto player = PlayerController::Instance();
+        if (!player || !player->sf || !player->CarScript) return defaultLeadUnits;
+        const float playSeconds = gateFireworksSeconds * static_cast<float>(flag.left.size());
+        const auto body = player->CarScript->Object().Get<BoxCollider>();
+        const float halfLength = body ? body->WorldBox().halfSize.z : 0;
+        return std::max(player->sf->followSpeed * playSeconds - halfLength, 0.0f);
+    }
+
+    /// From a little beyond the gate back along the road, and wide enough for a bend.
+    void ReachBack(float units) {
+        constexpr float beyondUnits = 0.5f;
+        const auto gate = Object().Get<BoxCollider>();
+        gate->centre = {0, 0.8f, 0.5f * (beyondUnits - units)};
+        gate->size = {4, 1.6f, units + beyondUnits};
+    }
+
     bool played_ = false;
 };
 
 void BuildFlag(SceneObject& root) {
-    constexpr float approachUnits = 14;
     const Art::FireworkParts parts = Art::BuildFinishFlag(root);
     FillFireworks(*root.Add<ShowFlag>(), parts);
     parts.left.front()->Object().Add<ParticleRecyle>();
-    const auto gate = root.Add<BoxCollider>();
-    gate->isTrigger = true;
-    // From a little beyond the gate back along the road, and wide enough for a bend.
-    gate->centre = {0, 0.8f, -0.5f * approachUnits + 0.5f};
-    gate->size = {4, 1.6f, approachUnits + 1};
+    root.Add<BoxCollider>()->isTrigger = true;
     root.Add<FinishGate>();
 }
 

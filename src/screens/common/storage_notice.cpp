@@ -1,8 +1,8 @@
 #include "screens/common/storage_notice.h"
 
-#include "content/localisation/language_manager.h"
+#include "content/localisation/failure_toast.h"
+#include "engine/core/application.h"
 #include "engine/storage/storage.h"
-#include "framework/notices/toast_wnd.h"
 
 namespace hm {
 namespace {
@@ -16,7 +16,7 @@ void Tell(StorageProblem problem) {
     const char* key = problem == StorageProblem::Damaged   ? "storage_damaged"
                       : problem == StorageProblem::KeyLost ? "storage_key_lost"
                                                            : "storage_cannot_save";
-    ToastWnd::Instance()->ShowToast(LanguageManager::GetValidatedString(key), toastSeconds, true);
+    ShowFailureToast(key, toastSeconds);
 }
 
 }  // namespace

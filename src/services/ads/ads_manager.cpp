@@ -1,10 +1,9 @@
 #include "services/ads/ads_manager.h"
 
-#include "content/localisation/language_manager.h"
+#include "content/localisation/failure_toast.h"
 #include "data/state/data_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
-#include "framework/notices/toast_wnd.h"
 #include "framework/notices/waiting_wnd.h"
 #include "services/analytics/analytic_data_helper.h"
 
@@ -13,6 +12,7 @@ namespace {
 
 constexpr char noFill[] = "No Ads To Show";
 constexpr double waitForAdSeconds = 3;
+constexpr float failureToastSeconds = 1;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void AdsManager::ShowRewardAds(AdType type, Ref<IAdRewarded> src, bool wait) {
         waiting_.Stop();
         waiting_ = StartCoroutine(WaitAndRetry());
     } else {
-        ToastWnd::Instance()->ShowToast(LanguageManager::GetValidatedString("net_connection_failed"), 1, true);
+        ShowFailureToast("net_connection_failed", failureToastSeconds);
         WaitingWnd::Instance()->Hide();
         Report(Event_DataType::ads_request_fail, noFill);
     }

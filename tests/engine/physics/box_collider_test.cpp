@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "counted_allocations.h"
 #include "engine/scene/scene_object.h"
 #include "support/test_app.h"
 
@@ -43,6 +44,26 @@ TEST(BoxCollider, ReportsEachContactOnceAndNoExitFromWhatWasSwitchedOff) {
     car->SetPosition({5, 0, 0});
     app.RunFrames(10);
     EXPECT_THAT(collector->events, testing::ElementsAre("enter coin", "enter gate", "exit gate"));
+}
+
+int AllocationsIn(TestApp& app, int frames) {
+    CountedAllocations::Start();
+    app.RunFrames(frames);
+    return CountedAllocations::Stop();
+}
+
+TEST(BoxCollider, AContactThatLastsAllocatesNothing) {
+    if (!CountedAllocations::countsAllocations) GTEST_SKIP() << "the sanitizers' allocator is not counted";
+    TestApp app;
+    const auto car = SceneObject::Create("car");
+    car->Add<BoxCollider>();
+    SceneObject::Create("gate")->Add<BoxCollider>()->isTrigger = true;
+    app.RunFrames(10);
+    const int inside = AllocationsIn(app, 30);
+
+    car->SetPosition({5, 0, 0});
+    app.RunFrames(10);
+    EXPECT_EQ(inside, AllocationsIn(app, 30));
 }
 
 }  // namespace

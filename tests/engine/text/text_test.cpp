@@ -53,6 +53,31 @@ TEST(Unicode, LetterCaseAndBadBytes) {
     EXPECT_EQ(Unicode::Decode("a\xff"), U"a\uFFFD");
 }
 
+TEST(NaturalOrder, NamesOrderWithoutCaseAndNumbersByValue) {
+    const std::pair<const char*, const char*> before[] = {
+        {"apple", "Banana"},
+        {"Apple", "banana"},
+        {"track 2", "Track 10"},
+        {"track 9", "track 10"},
+        {"track 9", "track 9b"},
+        {"2", "10"},
+        {"007", "8"},
+        {"track 007", "track 7"},  // The one value; then by their bytes.
+        {"Song", "song"},          // The one name; then by its bytes.
+        {"Tango", "Über"},         // An accent does not send a letter to the end.
+        {"über", "Zebra"},
+        {"10 rock", "rock"},                                    // Digits before letters.
+        {"a 99999999999999999999", "a 100000000000000000000"},  // Longer than any integer.
+        {"", "a"},
+        {"Ärger", "äRGER 2"},
+    };
+    for (const auto& [a, b] : before) {
+        EXPECT_TRUE(Unicode::NaturalLess(a, b)) << a << " < " << b;
+        EXPECT_FALSE(Unicode::NaturalLess(b, a)) << b << " < " << a;
+    }
+    for (const char* name : {"", "Track 01", "Ü"}) EXPECT_FALSE(Unicode::NaturalLess(name, name)) << name;
+}
+
 TEST(StyledText, TakesOutTagsAndLeavesOtherBrackets) {
     const StyledText text = StyledText::Parse("<color=#0f0>a<color=red>b</color>c</color>1<2 <color=x></color>");
     EXPECT_EQ(text.Visible(), "abc1<2 <color=x></color>");

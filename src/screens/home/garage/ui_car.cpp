@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "gameplay/player/developer_keys.h"
 #include "screens/home/garage/car_rules.h"
 #include "screens/home/garage/car_shop_wnd.h"
 #include "screens/home/garage/purchases.h"
@@ -40,7 +41,7 @@ void UICar::Start() {
 
 // A developer's key, for checking the list's layout.
 void UICar::Update() {
-    if (Global<Input>().KeyWentDown(Key{'L'}) && cardata->CarId == 3002) {
+    if (DeveloperKeys::On() && Global<Input>().KeyWentDown(Key{'L'}) && cardata->CarId == 3002) {
         Log::Error("{}:({}, {})", cardata->CarId, Object().Position().x, Object().Position().y);
     }
 }

@@ -185,8 +185,10 @@ void GameOverWnd::OnShow() {
     AnalyticDataHelper::SetPageShow(Event_DataPage::result, GameManager::Instance()->currentSongId);
 }
 
+// The flights end here: left under the hidden page, they would finish over the next result.
 void GameOverWnd::OnHide() {
     for (const auto& panel : {MileageGo, MoreHotSongsGo, MileageGoCarReward}) panel->SetActive(false);
+    for (const Ref<SpriteParticleAnim>& flight : diamondFlights) flight->Hide();
     AdsManager::Instance()->HideBanner();
 }
 

@@ -62,7 +62,6 @@ void GameSetting::ShowPage(Page page) {
             SwitchCameraPanel->SetSelectFrameActiveByIndex(CurrentCameraIndex);
             return SwitchCameraPanel->Object().SetActive(true);
         case Page::Sensitivity:
-            RefreshGameSettingPanelData();
             GameSensitivityPanel->SetGameSentivityData(TempGameSpeedValue_.value_or(Settings::GameSentivity()));
             return GameSensitivityPanel->Object().SetActive(true);
     }

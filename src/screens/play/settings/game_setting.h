@@ -28,7 +28,7 @@ public:
     Ref<GameSettingSwitchCamera> SwitchCameraPanel;
     Ref<GameSettingSensitivity> GameSensitivityPanel;
     Ref<Button> DefaultBtn, ConfirmBtn, BackBtn, AlphaReturnBtn;
-    Ref<Text> GameSpeedText;  ///< The name of the stored sensitivity.
+    Ref<Text> GameSpeedText;  ///< The sensitivity page's caption.
 
     /// The keys of the names of the sensitivity's presets, in their order.
     static constexpr std::array<const char*, 3> gameSpeedName{"low", "medium", "high"};
@@ -43,6 +43,7 @@ public:
     void CloseCurrenSettingPage();
     /// Puts away the widgets of the wait for the tap and opens the panel on the camera page.
     void CameraAdjustmentFunc();
+    /// Names the stored sensitivity in the caption.
     void RefreshGameSettingPanelData();
     void SetGameSpeedPanelActive(bool active);
     /// Gives the player the steering factor of that sensitivity.

@@ -1,11 +1,13 @@
 #include "screens/play/settings/game_setting_pages.h"
 
+#include "content/localisation/localization_text.h"
 #include "data/cars/car_data_manager.h"
 #include "data/constants/item_const_data.h"
 #include "data/state/data_manager.h"
 #include "engine/host/device.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/home/garage/car_rules.h"
 #include "screens/home/settings/settings.h"
 #include "screens/home/showroom/display_car_manager.h"
@@ -70,8 +72,10 @@ void GameSettingSensitivity::SetGameSentivityData(float sensitivity) {
 
 void GameSettingSensitivity::Set(int index) {
     presets.Mark(selectBtn_ = index);
-    if (index < std::ssize(Settings::GameSettingSentivity))
-        GameSpeedSlider->SetValue(Settings::GameSettingSentivity[index]);
+    const bool isPreset = index < std::ssize(Settings::GameSettingSentivity);
+    if (isPreset) GameSpeedSlider->SetValue(Settings::GameSettingSentivity[index]);
+    GlobalFunc::SetLanguageKeyByGo(isPreset ? GameSetting::gameSpeedName.at(index) : "customize",
+                                   GameSpeedText->Object());
 }
 
 void GameSettingSwitchCamera::Awake() {

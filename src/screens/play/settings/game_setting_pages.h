@@ -5,6 +5,7 @@
 namespace hm {
 
 class Slider;
+class Text;
 
 /// The page on which the car's speed is chosen.
 class GameSettingCarSpeed final : public Component {
@@ -29,6 +30,7 @@ class GameSettingSensitivity final : public Component {
 public:
     ChoiceRow presets;
     Ref<Slider> GameSpeedSlider;
+    Ref<Text> GameSpeedText;  ///< The name of the choice marked, which the confirm button stores.
     Ref<Button> ConfirmBtn;
 
     void SetGameSentivityData(float sensitivity);
