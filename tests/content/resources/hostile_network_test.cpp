@@ -28,6 +28,37 @@ std::string Built(const std::string& path) {
     return ReadFile(ProgramFolder() / "content/android" / path).value();
 }
 
+/// Points the home folder, under which the desktop keeps its data, settings and caches, at an empty folder while it
+/// lives.
+class FreshHome {
+public:
+    FreshHome() {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("HOME", folder_.Path().c_str(), 1);
+    }
+    ~FreshHome() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    FreshHome(const FreshHome&) = delete;
+    FreshHome& operator=(const FreshHome&) = delete;
+
+    const fs::path& Path() const { return folder_.Path(); }
+
+private:
+    TempFolder folder_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 /// The game's own tables with one installed song, as a device has them; and the next version on the server, which
 /// adds a song to the catalogue and words the French loading text anew.
 class HostileNetwork : public ResourceFixture {
@@ -42,7 +73,7 @@ protected:
         Install(Published(1, installed));
         installedFiles = FilesUnder(install.Path());
 
-        Files next = installed;
+        next = installed;
         const std::string& table = installed[songTable];
         catalogueSize = std::ranges::count(table, '\n') - 2;
         const auto row = table.find("\n1001\t") + 1;
@@ -73,7 +104,8 @@ protected:
         EXPECT_EQ(chart && !chart->empty(), expectPlayable);
     }
 
-    /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said.
+    /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said,
+    /// and never longer than the file that the server lists.
     void ExpectIntact(bool updated, bool partialFilesKept = false) {
         StartUp();
         const auto& songs = SongDataManager::Instance().GetAllItem();
@@ -83,17 +115,24 @@ protected:
         EXPECT_EQ(LanguageManager::GetString("loading..."), updated ? "Chargement en cours..." : "Chargement...");
         EXPECT_NE(Audio("1001"), nullptr);
         EXPECT_EQ(FilesUnder(install.Path()), installedFiles);
+        EXPECT_TRUE(fs::is_empty(home.Path()));
         for (const auto& [path, bytes] : FilesUnder(Cache())) {
-            if (partialFilesKept && path.ends_with(".temp")) continue;
-            EXPECT_FALSE(path.ends_with(".temp")) << path;
+            if (path.ends_with(".temp")) {
+                EXPECT_TRUE(partialFilesKept) << path;
+                EXPECT_LE(bytes.size(), published.at(path.substr(0, path.size() - 5)).size()) << path;
+                continue;
+            }
             EXPECT_TRUE(path.ends_with(".ver.txt") || bytes == published.at(path)) << path;
         }
     }
 
+    FreshHome home;
     NginxServer nginx;
     ScriptedServer rogue;
     Files installed;
     Files installedFiles;
+    /// The files of the server's version, and the same with its version files.
+    Files next;
     Files published;
     std::ptrdiff_t catalogueSize = 0;
 };
