@@ -38,6 +38,14 @@ std::optional<std::uint64_t> DeclaredLength(const WebRequest& request, std::opti
     return reported;
 }
 
+/// Fails with the reason unless the file is in its place.
+std::optional<std::string> MoveIntoPlace(const std::filesystem::path& partial, const std::filesystem::path& target) {
+    const std::error_code error = MoveFileDurably(partial, target);
+    if (!error) return std::nullopt;
+    GameLog::Error("(DownTaskHandler) Cannot move {0} into place: {1}", partial.string(), error.message());
+    return "Cannot write " + target.string();
+}
+
 }  // namespace
 
 DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebRequest& request,
@@ -106,7 +114,7 @@ bool DownloadTaskHandler::CompleteContent() {
         resumedWrongly_ = localFileSize_ > 0;
         return Discard("The file is not the one that the server lists");
     }
-    if (!FileUtility::SafeRenameFile(partialPath_, path_)) return Discard("Cannot write " + path_.string());
+    if (auto error = MoveIntoPlace(partialPath_, path_)) return Discard(std::move(*error));
     data_ = std::move(*bytes);
     return true;
 }
