@@ -240,5 +240,21 @@ TEST_F(HostileNetwork, ACutCachedCopyWithoutABuiltInOneIsNeverReadAndIsFetchedAg
     EXPECT_EQ(Text("Notes/2001"), published[newChart]);
 }
 
+TEST_F(HostileNetwork, APartialFileAtItsListedSizeIsTakenWholeOrElseFetchedAfresh) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    ListOnly(nginx.Url());
+    // Kept when the answers that brought them never ended: one is the listed file, the other is not.
+    ASSERT_FALSE(WriteFileAtomically(Cache() / (newSong + std::string(".temp")), published[newSong]));
+    ASSERT_FALSE(
+        WriteFileAtomically(Cache() / (newChart + std::string(".temp")), std::string(published[newChart].size(), '?')));
+    AskForTheNewSong(nginx.Url(), true);
+    ExpectIntact(true);
+    for (const auto& request : nginx.Requests()) {
+        EXPECT_THAT(request, testing::Not(testing::StartsWith("/android/" + std::string(newSong)))) << request;
+        EXPECT_THAT(request, testing::Not(testing::HasSubstr(" 416 "))) << request;
+    }
+}
+
 }  // namespace
 }  // namespace hm
