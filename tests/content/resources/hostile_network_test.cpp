@@ -256,5 +256,24 @@ TEST_F(HostileNetwork, APartialFileAtItsListedSizeIsTakenWholeOrElseFetchedAfres
     }
 }
 
+TEST_F(HostileNetwork, AnEmptyIndexIsAFailedCheck) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    ListOnly(nginx.Url());
+    const auto cachedIndex = ReadFile(Cache() / "vercache.ver.txt");
+    for (const auto& [path, bytes] : published) rogue.On("/android/" + path, Truthful(bytes));
+    for (const int status : {200, 204}) {
+        SCOPED_TRACE(status);
+        rogue.On("/android/allver-147.ver.txt", ScriptedServer::Reply(status, ""));
+        StartUp(rogue.Url());
+        EXPECT_EQ(ReadFile(Cache() / "vercache.ver.txt"), cachedIndex);
+        for (const auto& [path, bytes] : published) {
+            if (path.starts_with("allver")) continue;
+            EXPECT_THAT(rogue.Requests("/android/" + path), testing::IsEmpty()) << path;
+        }
+    }
+    ExpectIntact(false);
+}
+
 }  // namespace
 }  // namespace hm

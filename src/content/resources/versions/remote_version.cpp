@@ -53,7 +53,11 @@ void RemoteVersion::BeginInit(CheckCallback onFinish, std::vector<std::string> r
 void RemoteVersion::OnIndex(const WebRequest& request, const std::vector<std::string>& requested) {
     if (request.Failed()) return onFinish_(request.Error());
     const std::string text = request.Text();
-    if (text.empty()) return onFinish_(std::nullopt);
+    // A server that has content always lists it, so an empty answer comes from something else, such as a portal.
+    if (text.empty()) {
+        Log::Warning("(ver){} is empty", request.Url());
+        return onFinish_(request.Url() + " is empty");
+    }
 
     Log::Info("(ver)Server Version Down--------->>{}", text);
     try {

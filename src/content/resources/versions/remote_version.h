@@ -34,8 +34,8 @@ public:
     int ver = 0;
 
     /// Fetches the index, and the tables of those requested groups that it shows to be newer or that have files
-    /// flagged without their listing. The check fails when
-    /// the index does not arrive or anything that arrives is malformed.
+    /// flagged without their listing. The check fails when the index does not arrive, is empty, or anything that
+    /// arrives is malformed.
     void BeginInit(CheckCallback onFinish, std::vector<std::string> requested);
     /// Reads the index. Throws MalformedVersionFile.
     void ReadVerAll(std::string_view text);
