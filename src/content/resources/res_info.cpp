@@ -84,8 +84,9 @@ std::optional<ListedCopy> ResInfo::Expected() const {
         if (remotesize < 0) return std::nullopt;
         return ListedCopy{remotehash, static_cast<std::uint64_t>(remotesize)};
     }
-    // A flagged copy here is not the one that the server has, and without its listing nothing says what that is.
-    if ((needupdate && state != ResState::ResState_UseRemote) || hash.empty() || size < 0) return std::nullopt;
+    // A flagged copy here is not the one that the server has, and without its listing nothing says what that is. An
+    // older build kept no listings, so even a file that it knew only from the server may be named by an old digest.
+    if (needupdate || hash.empty() || size < 0) return std::nullopt;
     return ListedCopy{hash, static_cast<std::uint64_t>(size)};
 }
 

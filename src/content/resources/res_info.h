@@ -33,7 +33,7 @@ public:
     int size = 0;
     std::string hash;
     /// The copy that the server listed and that is yet to be fetched: what a download must be. Empty when nothing is
-    /// to be fetched, or when the entry's own `hash` and `size` are that listing (a file known only from the server).
+    /// to be fetched, and in tables that older builds wrote.
     std::string remotehash;
     int remotesize = 0;
 

@@ -1,10 +1,13 @@
 #include "content/localisation/language_manager.h"
 #include "content/resources/resmgr_native.h"
+#include "content/resources/versions/version_files.h"
 #include "data/constants/const.h"
 #include "data/songs/note_data.h"
 #include "data/songs/song_data_manager.h"
 #include "data/table/table_parser.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/format/strings.h"
+#include "engine/storage/digest.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "resource_fixture.h"
@@ -102,6 +105,28 @@ protected:
         EXPECT_EQ(Audio("2001") != nullptr, expectPlayable);
         const auto chart = TableParser::ParseValue<NoteData>(Text("Notes/2001").value_or(""));
         EXPECT_EQ(chart && !chart->empty(), expectPlayable);
+    }
+
+    /// Rewrites the cache's tables as a build from before listings were kept and compared would have left them: four
+    /// fields a line and an index that tells of no comparison. `change` then edits each line.
+    void AsAnEarlierBuildLeftIt(const std::function<void(GroupTable::File&)>& change) const {
+        for (const char* group : {"config-147", "resources"}) {
+            const fs::path path = Cache() / GroupTableName(group);
+            GroupTable table = ParseGroupTable(ReadFile(path).value(), TableSource::Cache);
+            for (auto& line : table.files) {
+                line.listedHash.clear();
+                line.listedSize = 0;
+                change(line);
+            }
+            ASSERT_FALSE(WriteFileAtomically(path, FormatGroupTable(table)));
+        }
+        const fs::path index = Cache() / "vercache.ver.txt";
+        std::string older;
+        for (const auto& line : Split(ReadFile(index).value(), '\n')) {
+            const auto fields = Split(line, '|');
+            older += fields.size() > 3 ? Join({fields.begin(), fields.begin() + 3}, "|") + "\n" : line + "\n";
+        }
+        ASSERT_FALSE(WriteFileAtomically(index, older));
     }
 
     /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said,
@@ -238,6 +263,21 @@ TEST_F(HostileNetwork, ACutCachedCopyWithoutABuiltInOneIsNeverReadAndIsFetchedAg
     EXPECT_EQ(Text("Notes/2001"), std::nullopt);
     StartUp(nginx.Url());
     EXPECT_EQ(Text("Notes/2001"), published[newChart]);
+}
+
+TEST_F(HostileNetwork, ASongThatAnOlderCacheFlagsUnderAnOldDigestPlaysInTheFirstGoodSession) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    ListOnly(nginx.Url());
+    const std::string older = "an older copy of the song";
+    AsAnEarlierBuildLeftIt([&](GroupTable::File& line) {
+        if (line.name != "Songs/2001.mp3") return;
+        line.hash = Sha1Base64(older);
+        line.size = std::ssize(older);
+        line.storedState = 19;
+    });
+    AskForTheNewSong(nginx.Url(), true);
+    ExpectIntact(true);
 }
 
 TEST_F(HostileNetwork, APartialFileAtItsListedSizeIsTakenWholeOrElseFetchedAfresh) {

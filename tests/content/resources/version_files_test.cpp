@@ -31,6 +31,8 @@ TEST(VersionFiles, TheStoredStateCarriesTheUpdateFlag) {
     const auto entry = ResInfo::FromStored("resources", table.files.at(0));
     EXPECT_EQ(entry->state, ResState::ResState_UseRemote);
     EXPECT_TRUE(entry->needupdate);
+    // Builds that kept no listings wrote such lines, with the digest of whatever version the server had then.
+    EXPECT_EQ(entry->Expected(), std::nullopt);
 
     entry->state = ResState::ResState_UseLocal;
     EXPECT_EQ(entry->ToString(), "Songs/1001.mp3|x|5|17");
