@@ -280,6 +280,28 @@ TEST_F(HostileNetwork, ASongThatAnOlderCacheFlagsUnderAnOldDigestPlaysInTheFirst
     ExpectIntact(true);
 }
 
+TEST_F(HostileNetwork, APageThatAnEarlierBuildKeptAsATableGivesWayAfterOneGoodCheck) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    StartUp(nginx.Url());
+    ASSERT_FALSE(WriteFileAtomically(Cache() / songTable, signIn));
+    AsAnEarlierBuildLeftIt([&](GroupTable::File& line) {
+        if (line.name != "Tables/SoundData_cn.txt") return;
+        line.hash = Sha1Base64(signIn);
+        line.size = std::ssize(signIn);
+        line.storedState = 2;
+    });
+    StartUp(nginx.Url());
+    ExpectIntact(true);
+
+    // The comparison is remembered: later checks of an unchanged server fetch its index alone.
+    const auto requestsBefore = nginx.Requests().size();
+    StartUp(nginx.Url());
+    const auto requests = nginx.Requests();
+    ASSERT_EQ(requests.size(), requestsBefore + 1);
+    EXPECT_THAT(requests.back(), testing::StartsWith("/android/allver-147.ver.txt "));
+}
+
 TEST_F(HostileNetwork, APartialFileAtItsListedSizeIsTakenWholeOrElseFetchedAfresh) {
     StartUp();
     LanguageManager::UseLanguage("French");

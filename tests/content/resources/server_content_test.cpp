@@ -99,13 +99,13 @@ TEST_F(ServerContent, NewerTablesAreFetchedInTheBackgroundAndUsedAfterARestart) 
     EXPECT_THAT(ResmgrNative::Instance().GetNeedDownloadRes({"config-147"}), testing::IsEmpty());
 }
 
-TEST_F(ServerContent, AServerThatIsNotAheadIsAskedOnlyForItsIndex) {
-    for (const int version : {9, 10}) {
+TEST_F(ServerContent, AServerThatIsNotAheadIsAskedOnceForItsTablesToVouchForTheCacheAndThenOnlyForItsIndex) {
+    for (const int version : {9, 10, 10}) {
         Publish(version, {{tablePath, "other table"}});
         StartUp(rogue.Url());
         EXPECT_EQ(TableAfterRestart(), "built-in table");
     }
-    EXPECT_THAT(rogue.Requests("/android/config-147.ver.txt"), testing::IsEmpty());
+    EXPECT_EQ(rogue.Requests("/android/config-147.ver.txt").size(), 1u);
 }
 
 TEST_F(ServerContent, ASongKnownOnlyFromTheServerIsFetchedOnRequestAndKept) {

@@ -38,6 +38,9 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
         Log::Info("(ResmgrNative) Local version > Remote version {}", table.group);
         return;
     }
+    // A server of this installation's own version has nothing newer than its built-in copies; it is asked only to
+    // vouch for what lies in the cache.
+    const bool serverAhead = serverVer > table.listverid;
     table.grouphash = server.hash;
     table.listverid = serverVer;
     for (const auto& file : server.files) {
@@ -47,7 +50,8 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
             ++counts.added;
             Log::Info("[Version] add:{}", file->name);
         } else {
-            if (entry->hash != file->hash || entry->size != file->length) {
+            const bool compared = serverAhead || entry->state == ResState::ResState_UseDownloaded;
+            if (compared && (entry->hash != file->hash || entry->size != file->length)) {
                 entry->needupdate = true;
                 ++counts.updated;
                 Log::Info("[Version] update:{}", file->name);
@@ -59,6 +63,7 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
             }
         }
     }
+    if (server.tableRead) table.comparedWithServer = true;
 }
 
 }  // namespace
@@ -144,6 +149,7 @@ bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::
     bool upToDate = true;
     for (const auto& group : index.groups) {
         VerInfo cached{group.name, group.hash, group.fileCount};
+        cached.comparedWithServer = group.compared;
         if (!cached.ReadLocal(folder / GroupTableName(group.name)) || !groups.contains(group.name)) {
             Log::Info("Group读取失败:{}", group.name);
         } else if (!TakeCachedTable(std::move(cached))) {
@@ -202,7 +208,7 @@ void LocalVersion::SaveLocalVer(const std::filesystem::path& folder, const std::
         }
         const VerInfo& table = found->second;
         table.SaveLocal(folder / GroupTableName(group));
-        index.groups.push_back({table.group, table.grouphash, table.groupfilecount});
+        index.groups.push_back({table.group, table.grouphash, table.groupfilecount, table.comparedWithServer});
     }
     WriteVersionFile(folder / indexName, FormatVersionIndex(index));
     Log::Info("(ver)SaveLocalVer 生成全部信息");

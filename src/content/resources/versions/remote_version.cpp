@@ -76,7 +76,9 @@ void RemoteVersion::RequestTableIfNewer(const std::string& group) {
         return;
     }
     const VerInfo* local = store.GetVerInfo(group);
-    if (local && ver <= local->listverid && !local->LacksListing()) {
+    // A server behind this installation lists nothing that it would take.
+    const bool unchanged = local && ver == local->listverid && local->comparedWithServer && !local->LacksListing();
+    if (local && (ver < local->listverid || unchanged)) {
         Log::Info("(ver)group未改变:{}", group);
         return;
     }
@@ -94,6 +96,7 @@ void RemoteVersion::OnTable(const WebRequest& request, const std::string& name) 
         Log::Info("Remote Version 匹配:{}", name);
         try {
             group.Read(request.Text());
+            group.tableRead = true;
             if (group.ver != ver) Log::Info("[ResourceManager] Remote Ver 不匹配:{}", name);
             if (group.filecount != group.files.Count()) Log::Info("[ResourceManager] Remote FileCount 不匹配:{}", name);
         } catch (const MalformedVersionFile& error) {

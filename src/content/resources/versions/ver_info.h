@@ -15,6 +15,9 @@ struct VerInfo {
     int groupfilecount = 0;
     int listverid = 0;
     FileList<ResInfo> listfiles;
+    /// The cached copies have been compared with a server's listing of this version or a newer one. Earlier builds
+    /// compared them only when the server's version rose, so until then damage that they kept could pass for good.
+    bool comparedWithServer = false;
 
     /// Enters a file that the table did not list when it was read.
     void Add(std::shared_ptr<ResInfo> entry);
