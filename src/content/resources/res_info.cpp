@@ -126,6 +126,9 @@ ResourceError ResInfo::TakeDownload(const WebRequest& request) {
     size = static_cast<int>(request.Data().size());
     hash = Sha1Base64(request.Data());
     state = ResState::ResState_UseDownloaded;
+    // A check of the server during the download may have listed a newer copy than the one that came, which was
+    // checked against the listing of its day: it is a good copy, but the newer one is still to be fetched.
+    if (Expected() != ListedCopy{hash, static_cast<std::uint64_t>(size)}) return std::nullopt;
     needupdate = false;
     remotehash.clear();
     remotesize = 0;

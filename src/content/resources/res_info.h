@@ -67,6 +67,7 @@ private:
     /// A cached copy that has gone or been cut gives way to the built-in one, and is flagged to be fetched again.
     /// False when there is no built-in copy either.
     bool FallBackFromCache();
+    /// Records what a download brought. The entry stays flagged unless that is the copy that it lists now.
     ResourceError TakeDownload(const WebRequest& request);
 };
 

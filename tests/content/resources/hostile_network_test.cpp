@@ -129,6 +129,13 @@ protected:
         ASSERT_FALSE(WriteFileAtomically(index, older));
     }
 
+    /// The cache's entry for a file, as the last session left it.
+    std::shared_ptr<ResInfo> Cached(const std::string& path) {
+        Launch();
+        const auto slash = path.find('/');
+        return ResmgrNative::Instance().GetResInfo(path.substr(0, slash), path.substr(slash + 1));
+    }
+
     /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said,
     /// and never longer than the file that the server lists.
     void ExpectIntact(bool updated, bool partialFilesKept = false) {
@@ -335,6 +342,37 @@ TEST_F(HostileNetwork, AnEmptyIndexIsAFailedCheck) {
         }
     }
     ExpectIntact(false);
+}
+
+TEST_F(HostileNetwork, ANewerListingThatComesDuringADownloadIsKeptForTheNextOne) {
+    StartUp();
+    ListOnly(nginx.Url());
+    Files third = next;
+    third[newSong] += "and a newer ending";
+    third = Published(3, third);
+    for (const auto& [path, bytes] : third) rogue.On("/android/" + path, Truthful(bytes));
+    const std::string song = "/android/" + std::string(newSong);
+    rogue.On(song, Truthful(published[newSong]));
+    rogue.Hold(song);
+
+    Launch(rogue.Url());
+    std::optional<std::shared_ptr<AudioClip>> clip;
+    Manager().LoadAudio("2001", [&](const auto& arrived) { clip = arrived; });
+    bool checked = false;
+    Manager().InitRemote([&] { checked = true; });
+    ASSERT_TRUE(app.AwaitInRealTime([&] { return checked; }, 20));
+    ASSERT_FALSE(clip);
+    // A request made now joins the download under way.
+    Manager().LoadAudio("2001", [&](const auto& arrived) { clip = arrived; });
+    rogue.Release(song);
+    Drain();
+    ASSERT_TRUE(clip);
+    EXPECT_NE(*clip, nullptr);
+
+    const auto entry = Cached(newSong);
+    EXPECT_EQ(entry->hash, Sha1Base64(published[newSong]));
+    EXPECT_TRUE(entry->needupdate);
+    EXPECT_EQ(entry->Expected(), (ListedCopy{Sha1Base64(third[newSong]), third[newSong].size()}));
 }
 
 }  // namespace
