@@ -135,20 +135,24 @@ ResourceError ResInfo::TakeDownload(const WebRequest& request) {
     return std::nullopt;
 }
 
-bool ResInfo::FallBackFromCache() {
+bool ResInfo::DropCachedCopy(std::string_view why) {
     const bool builtIn = HasBuiltInCopy(RelativePath());
-    Log::Warning("(Res)The cached copy of {} cannot be read; {} until it is fetched again", RelativePath(),
+    Log::Warning("(Res)The cached copy of {} {}; {} until it is fetched again", RelativePath(), why,
                  builtIn ? "the built-in one serves" : "there is none");
+    needupdate = true;
+    state = builtIn ? ResState::ResState_UseLocal : ResState::ResState_UseRemote;
+    FileUtility::SafeDeleteFile(ResmgrNative::Instance().CachePath(RelativePath()));
+    return builtIn;
+}
+
+bool ResInfo::FallBackFromCache() {
     // The lost copy had passed its check, so it is the one that the server listed.
     if (remotehash.empty()) {
         remotehash = hash;
         remotesize = size;
     }
-    needupdate = true;
-    state = builtIn ? ResState::ResState_UseLocal : ResState::ResState_UseRemote;
-    auto& store = ResmgrNative::Instance();
-    FileUtility::SafeDeleteFile(store.CachePath(RelativePath()));
-    store.verLocal->Save();
+    const bool builtIn = DropCachedCopy("cannot be read");
+    ResmgrNative::Instance().verLocal->Save();
     return builtIn;
 }
 

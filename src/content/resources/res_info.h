@@ -48,6 +48,10 @@ public:
     GroupTable::File ToStored() const;
     std::string ToString() const;
 
+    /// Forgets the cached copy and deletes it: the built-in copy serves, or none, until the file is fetched again.
+    /// False when there is no built-in copy. The tables are not saved.
+    bool DropCachedCopy(std::string_view why);
+
     /// Fetches the server's copy into the cache, and takes it only when it is the listed one. After a failure the
     /// entry still names its old copy and stays flagged.
     void Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables);

@@ -287,19 +287,21 @@ TEST_F(HostileNetwork, ASongThatAnOlderCacheFlagsUnderAnOldDigestPlaysInTheFirst
     ExpectIntact(true);
 }
 
-TEST_F(HostileNetwork, APageThatAnEarlierBuildKeptAsATableGivesWayAfterOneGoodCheck) {
+TEST_F(HostileNetwork, PagesThatAnEarlierBuildKeptAsCachedCopiesGiveWayAfterOneGoodCheck) {
     StartUp();
     LanguageManager::UseLanguage("French");
     StartUp(nginx.Url());
-    ASSERT_FALSE(WriteFileAtomically(Cache() / songTable, signIn));
+    ASSERT_EQ(Text("Notes/2001"), published[newChart]);
+    for (const char* path : {songTable, newChart}) ASSERT_FALSE(WriteFileAtomically(Cache() / path, signIn));
     AsAnEarlierBuildLeftIt([&](GroupTable::File& line) {
-        if (line.name != "Tables/SoundData_cn.txt") return;
+        if (line.name != "Tables/SoundData_cn.txt" && line.name != "Notes/2001.txt") return;
         line.hash = Sha1Base64(signIn);
         line.size = std::ssize(signIn);
         line.storedState = 2;
     });
     StartUp(nginx.Url());
     ExpectIntact(true);
+    AskForTheNewSong(nginx.Url(), true);
 
     // The comparison is remembered: later checks of an unchanged server fetch its index alone.
     const auto requestsBefore = nginx.Requests().size();

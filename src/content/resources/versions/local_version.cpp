@@ -50,12 +50,17 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
             ++counts.added;
             Log::Info("[Version] add:{}", file->name);
         } else {
-            const bool compared = serverAhead || entry->state == ResState::ResState_UseDownloaded;
-            if (compared && (entry->hash != file->hash || entry->size != file->length)) {
+            const bool cached = entry->state == ResState::ResState_UseDownloaded;
+            const bool differs = entry->hash != file->hash || entry->size != file->length;
+            // A cached copy taken for this very version that the server does not list is no version of the file at
+            // all, such as a page that an earlier build kept.
+            const bool damaged = differs && cached && !serverAhead && !entry->needupdate;
+            if (differs && (serverAhead || cached)) {
                 entry->needupdate = true;
                 ++counts.updated;
                 Log::Info("[Version] update:{}", file->name);
             }
+            if (damaged) entry->DropCachedCopy("is not what the server lists");
             // The listing goes with the flag, so that a later run can check the download against it.
             if (entry->needupdate) {
                 entry->remotehash = file->hash;
