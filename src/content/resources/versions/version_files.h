@@ -13,8 +13,8 @@
 //
 // Digests are SHA-1 in Base64. Only the cache's tables need the state. A cache table may add to a line the digest and
 // size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size". The
-// cache's index may add "|compared" to a group's line once every entry of its table has been compared with a server's
-// listing. Readers take the fields they know and ignore the rest, so older builds read both files.
+// cache's index may add "|compared" to a group's line once the group's cached copies have been compared with a
+// server's listing. Readers take the fields they know and ignore the rest, so older builds read both files.
 
 namespace hm {
 
