@@ -38,6 +38,12 @@ void Send(int connection, std::string_view bytes, const std::stop_token& stop) {
     }
 }
 
+/// The path that a request's head asks for, such as "/date.php"; empty for no request.
+std::string PathOf(const std::string& head) {
+    const auto words = Split(head, ' ');
+    return words.size() < 2 ? "" : words[1];
+}
+
 }  // namespace
 
 ScriptedServer::Answer ScriptedServer::Reply(int status, std::string_view body, std::string_view headers) {
@@ -71,13 +77,44 @@ std::vector<std::string> ScriptedServer::Requests(const std::string& path) const
     return found == requests_.end() ? std::vector<std::string>{} : found->second;
 }
 
-ScriptedServer::Answer ScriptedServer::AnswerTo(const std::string& head) {
-    const auto words = Split(head, ' ');
-    if (words.size() < 2) return {};
+void ScriptedServer::Hold(const std::string& path) {
     const std::scoped_lock lock(mutex_);
-    requests_[words[1]].push_back(head);
-    const auto found = answers_.find(words[1]);
+    held_.insert(path);
+}
+
+void ScriptedServer::Release(const std::string& path) {
+    {
+        const std::scoped_lock lock(mutex_);
+        held_.erase(path);
+    }
+    released_.notify_all();
+}
+
+ScriptedServer::Answer ScriptedServer::AnswerTo(const std::string& head) {
+    const std::string path = PathOf(head);
+    if (path.empty()) return {};
+    const std::scoped_lock lock(mutex_);
+    requests_[path].push_back(head);
+    const auto found = answers_.find(path);
     return found == answers_.end() ? Reply(404, "Not here") : found->second;
+}
+
+bool ScriptedServer::Held(const std::string& path) const {
+    const std::scoped_lock lock(mutex_);
+    return held_.contains(path);
+}
+
+void ScriptedServer::SendWhenReleased(int connection, std::string path, Answer answer) {
+    trickles_.emplace_back(
+        [this, connection, path = std::move(path), answer = std::move(answer)](std::stop_token until) {
+            bool released = false;
+            {
+                std::unique_lock lock(mutex_);
+                released = released_.wait(lock, until, [&] { return !held_.contains(path); });
+            }
+            if (released) Send(connection, answer.bytes, until);
+            close(connection);
+        });
 }
 
 void ScriptedServer::Serve(std::stop_token stop) {
@@ -85,7 +122,12 @@ void ScriptedServer::Serve(std::stop_token stop) {
     while (Await(listener_.Socket(), POLLIN, stop)) {
         const int connection = accept4(listener_.Socket(), nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) continue;
-        const Answer answer = AnswerTo(ReadHead(connection, stop));
+        const std::string head = ReadHead(connection, stop);
+        const Answer answer = AnswerTo(head);
+        if (const std::string path = PathOf(head); Held(path)) {
+            SendWhenReleased(connection, path, answer);
+            continue;
+        }
         Send(connection, answer.bytes, stop);
         if (answer.trickle.count() > 0) {
             trickles_.emplace_back([connection, interval = answer.trickle](std::stop_token until) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,15 +41,24 @@ public:
     void On(const std::string& path, Answer answer);
     /// The heads of the requests for that path so far.
     std::vector<std::string> Requests(const std::string& path) const;
+    /// Keeps the answers to that path back until it is released, so that a test can act while a transfer is open.
+    void Hold(const std::string& path);
+    void Release(const std::string& path);
 
 private:
     void Serve(std::stop_token stop);
     Answer AnswerTo(const std::string& head);
+    bool Held(const std::string& path) const;
+    /// Sends a held answer, and closes the connection, once its path is released.
+    void SendWhenReleased(int connection, std::string path, Answer answer);
 
     LoopbackListener listener_;
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::map<std::string, std::vector<std::string>> requests_;
+    std::set<std::string> held_;
+    std::condition_variable_any released_;
+    /// Connections that are served apart: trickling or held back.
     std::vector<std::jthread> trickles_;
     std::jthread thread_;
 };

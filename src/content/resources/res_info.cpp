@@ -84,8 +84,9 @@ std::optional<ListedCopy> ResInfo::Expected() const {
         if (remotesize < 0) return std::nullopt;
         return ListedCopy{remotehash, static_cast<std::uint64_t>(remotesize)};
     }
-    // A flagged copy here is not the one that the server has, and without its listing nothing says what that is.
-    if ((needupdate && state != ResState::ResState_UseRemote) || hash.empty() || size < 0) return std::nullopt;
+    // A flagged copy here is not the one that the server has, and without its listing nothing says what that is. An
+    // older build kept no listings, so even a file that it knew only from the server may be named by an old digest.
+    if (needupdate || hash.empty() || size < 0) return std::nullopt;
     return ListedCopy{hash, static_cast<std::uint64_t>(size)};
 }
 
@@ -125,26 +126,33 @@ ResourceError ResInfo::TakeDownload(const WebRequest& request) {
     size = static_cast<int>(request.Data().size());
     hash = Sha1Base64(request.Data());
     state = ResState::ResState_UseDownloaded;
+    // A check of the server during the download may have listed a newer copy than the one that came, which was
+    // checked against the listing of its day: it is a good copy, but the newer one is still to be fetched.
+    if (Expected() != ListedCopy{hash, static_cast<std::uint64_t>(size)}) return std::nullopt;
     needupdate = false;
     remotehash.clear();
     remotesize = 0;
     return std::nullopt;
 }
 
-bool ResInfo::FallBackFromCache() {
+bool ResInfo::DropCachedCopy(std::string_view why) {
     const bool builtIn = HasBuiltInCopy(RelativePath());
-    Log::Warning("(Res)The cached copy of {} cannot be read; {} until it is fetched again", RelativePath(),
+    Log::Warning("(Res)The cached copy of {} {}; {} until it is fetched again", RelativePath(), why,
                  builtIn ? "the built-in one serves" : "there is none");
+    needupdate = true;
+    state = builtIn ? ResState::ResState_UseLocal : ResState::ResState_UseRemote;
+    FileUtility::SafeDeleteFile(ResmgrNative::Instance().CachePath(RelativePath()));
+    return builtIn;
+}
+
+bool ResInfo::FallBackFromCache() {
     // The lost copy had passed its check, so it is the one that the server listed.
     if (remotehash.empty()) {
         remotehash = hash;
         remotesize = size;
     }
-    needupdate = true;
-    state = builtIn ? ResState::ResState_UseLocal : ResState::ResState_UseRemote;
-    auto& store = ResmgrNative::Instance();
-    FileUtility::SafeDeleteFile(store.CachePath(RelativePath()));
-    store.verLocal->Save();
+    const bool builtIn = DropCachedCopy("cannot be read");
+    ResmgrNative::Instance().verLocal->Save();
     return builtIn;
 }
 

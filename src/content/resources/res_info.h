@@ -33,7 +33,7 @@ public:
     int size = 0;
     std::string hash;
     /// The copy that the server listed and that is yet to be fetched: what a download must be. Empty when nothing is
-    /// to be fetched, or when the entry's own `hash` and `size` are that listing (a file known only from the server).
+    /// to be fetched, and in tables that older builds wrote.
     std::string remotehash;
     int remotesize = 0;
 
@@ -47,6 +47,10 @@ public:
     static std::shared_ptr<ResInfo> FromStored(const std::string& groupName, const GroupTable::File& stored);
     GroupTable::File ToStored() const;
     std::string ToString() const;
+
+    /// Forgets the cached copy and deletes it: the built-in copy serves, or none, until the file is fetched again.
+    /// False when there is no built-in copy. The tables are not saved.
+    bool DropCachedCopy(std::string_view why);
 
     /// Fetches the server's copy into the cache, and takes it only when it is the listed one. After a failure the
     /// entry still names its old copy and stays flagged.
@@ -67,6 +71,7 @@ private:
     /// A cached copy that has gone or been cut gives way to the built-in one, and is flagged to be fetched again.
     /// False when there is no built-in copy either.
     bool FallBackFromCache();
+    /// Records what a download brought. The entry stays flagged unless that is the copy that it lists now.
     ResourceError TakeDownload(const WebRequest& request);
 };
 

@@ -25,6 +25,20 @@ std::error_code WriteAndFlush(int file, std::string_view bytes) {
     return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
+std::error_code Sync(const std::filesystem::path& path, int flags) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (file < 0) return LastError();
+    std::error_code error = fsync(file) == 0 ? std::error_code() : LastError();
+    if (close(file) != 0 && !error) error = LastError();
+    return error;
+}
+
+/// Makes a rename into the folder last. A file system that cannot sync a folder makes it as lasting as it can.
+std::error_code SyncFolderOf(const std::filesystem::path& path) {
+    const std::error_code error = Sync(path.has_parent_path() ? path.parent_path() : ".", O_DIRECTORY);
+    return error == std::errc::invalid_argument ? std::error_code() : error;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -52,8 +66,17 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     error = WriteAndFlush(file, bytes);
     if (close(file) != 0 && !error) error = LastError();
     if (!error) std::filesystem::rename(temporary, path, error);
-    if (error) unlink(temporary.c_str());
-    return error;
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return SyncFolderOf(path);
+}
+
+std::error_code MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error = Sync(from, 0);
+    if (!error) std::filesystem::rename(from, to, error);
+    return error ? error : SyncFolderOf(to);
 }
 
 }  // namespace hm

@@ -18,4 +18,9 @@ enum class FileAccess { Ordinary, OwnerOnly };
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                                   FileAccess access = FileAccess::Ordinary);
 
+/// Puts a finished file in the place of `to` in one step. As with the writes above, its bytes are on the disk before
+/// it takes that place, and the place is on the disk when this returns, so that a power loss leaves either the old
+/// file or the whole new one, never a file of the right length that holds nothing. Returns what went wrong.
+[[nodiscard]] std::error_code MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace hm

@@ -1,10 +1,13 @@
 #include "content/localisation/language_manager.h"
 #include "content/resources/resmgr_native.h"
+#include "content/resources/versions/version_files.h"
 #include "data/constants/const.h"
 #include "data/songs/note_data.h"
 #include "data/songs/song_data_manager.h"
 #include "data/table/table_parser.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/format/strings.h"
+#include "engine/storage/digest.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "resource_fixture.h"
@@ -28,6 +31,37 @@ std::string Built(const std::string& path) {
     return ReadFile(ProgramFolder() / "content/android" / path).value();
 }
 
+/// Points the home folder, under which the desktop keeps its data, settings and caches, at an empty folder while it
+/// lives.
+class FreshHome {
+public:
+    FreshHome() {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("HOME", folder_.Path().c_str(), 1);
+    }
+    ~FreshHome() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    FreshHome(const FreshHome&) = delete;
+    FreshHome& operator=(const FreshHome&) = delete;
+
+    const fs::path& Path() const { return folder_.Path(); }
+
+private:
+    TempFolder folder_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 /// The game's own tables with one installed song, as a device has them; and the next version on the server, which
 /// adds a song to the catalogue and words the French loading text anew.
 class HostileNetwork : public ResourceFixture {
@@ -42,7 +76,7 @@ protected:
         Install(Published(1, installed));
         installedFiles = FilesUnder(install.Path());
 
-        Files next = installed;
+        next = installed;
         const std::string& table = installed[songTable];
         catalogueSize = std::ranges::count(table, '\n') - 2;
         const auto row = table.find("\n1001\t") + 1;
@@ -73,7 +107,37 @@ protected:
         EXPECT_EQ(chart && !chart->empty(), expectPlayable);
     }
 
-    /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said.
+    /// Rewrites the cache's tables as a build from before listings were kept and compared would have left them: four
+    /// fields a line and an index that tells of no comparison. `change` then edits each line.
+    void AsAnEarlierBuildLeftIt(const std::function<void(GroupTable::File&)>& change) const {
+        for (const char* group : {"config-147", "resources"}) {
+            const fs::path path = Cache() / GroupTableName(group);
+            GroupTable table = ParseGroupTable(ReadFile(path).value(), TableSource::Cache);
+            for (auto& line : table.files) {
+                line.listedHash.clear();
+                line.listedSize = 0;
+                change(line);
+            }
+            ASSERT_FALSE(WriteFileAtomically(path, FormatGroupTable(table)));
+        }
+        const fs::path index = Cache() / "vercache.ver.txt";
+        std::string older;
+        for (const auto& line : Split(ReadFile(index).value(), '\n')) {
+            const auto fields = Split(line, '|');
+            older += fields.size() > 3 ? Join({fields.begin(), fields.begin() + 3}, "|") + "\n" : line + "\n";
+        }
+        ASSERT_FALSE(WriteFileAtomically(index, older));
+    }
+
+    /// The cache's entry for a file, as the last session left it.
+    std::shared_ptr<ResInfo> Cached(const std::string& path) {
+        Launch();
+        const auto slash = path.find('/');
+        return ResmgrNative::Instance().GetResInfo(path.substr(0, slash), path.substr(slash + 1));
+    }
+
+    /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said,
+    /// and never longer than the file that the server lists.
     void ExpectIntact(bool updated, bool partialFilesKept = false) {
         StartUp();
         const auto& songs = SongDataManager::Instance().GetAllItem();
@@ -83,17 +147,24 @@ protected:
         EXPECT_EQ(LanguageManager::GetString("loading..."), updated ? "Chargement en cours..." : "Chargement...");
         EXPECT_NE(Audio("1001"), nullptr);
         EXPECT_EQ(FilesUnder(install.Path()), installedFiles);
+        EXPECT_TRUE(fs::is_empty(home.Path()));
         for (const auto& [path, bytes] : FilesUnder(Cache())) {
-            if (partialFilesKept && path.ends_with(".temp")) continue;
-            EXPECT_FALSE(path.ends_with(".temp")) << path;
+            if (path.ends_with(".temp")) {
+                EXPECT_TRUE(partialFilesKept) << path;
+                EXPECT_LE(bytes.size(), published.at(path.substr(0, path.size() - 5)).size()) << path;
+                continue;
+            }
             EXPECT_TRUE(path.ends_with(".ver.txt") || bytes == published.at(path)) << path;
         }
     }
 
+    FreshHome home;
     NginxServer nginx;
     ScriptedServer rogue;
     Files installed;
     Files installedFiles;
+    /// The files of the server's version, and the same with its version files.
+    Files next;
     Files published;
     std::ptrdiff_t catalogueSize = 0;
 };
@@ -199,6 +270,111 @@ TEST_F(HostileNetwork, ACutCachedCopyWithoutABuiltInOneIsNeverReadAndIsFetchedAg
     EXPECT_EQ(Text("Notes/2001"), std::nullopt);
     StartUp(nginx.Url());
     EXPECT_EQ(Text("Notes/2001"), published[newChart]);
+}
+
+TEST_F(HostileNetwork, ASongThatAnOlderCacheFlagsUnderAnOldDigestPlaysInTheFirstGoodSession) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    ListOnly(nginx.Url());
+    const std::string older = "an older copy of the song";
+    AsAnEarlierBuildLeftIt([&](GroupTable::File& line) {
+        if (line.name != "Songs/2001.mp3") return;
+        line.hash = Sha1Base64(older);
+        line.size = std::ssize(older);
+        line.storedState = 19;
+    });
+    AskForTheNewSong(nginx.Url(), true);
+    ExpectIntact(true);
+}
+
+TEST_F(HostileNetwork, PagesThatAnEarlierBuildKeptAsCachedCopiesGiveWayAfterOneGoodCheck) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    StartUp(nginx.Url());
+    ASSERT_EQ(Text("Notes/2001"), published[newChart]);
+    for (const char* path : {songTable, newChart}) ASSERT_FALSE(WriteFileAtomically(Cache() / path, signIn));
+    AsAnEarlierBuildLeftIt([&](GroupTable::File& line) {
+        if (line.name != "Tables/SoundData_cn.txt" && line.name != "Notes/2001.txt") return;
+        line.hash = Sha1Base64(signIn);
+        line.size = std::ssize(signIn);
+        line.storedState = 2;
+    });
+    StartUp(nginx.Url());
+    ExpectIntact(true);
+    AskForTheNewSong(nginx.Url(), true);
+
+    // The comparison is remembered: later checks of an unchanged server fetch its index alone.
+    const auto requestsBefore = nginx.Requests().size();
+    StartUp(nginx.Url());
+    const auto requests = nginx.Requests();
+    ASSERT_EQ(requests.size(), requestsBefore + 1);
+    EXPECT_THAT(requests.back(), testing::StartsWith("/android/allver-147.ver.txt "));
+}
+
+TEST_F(HostileNetwork, APartialFileAtItsListedSizeIsTakenWholeOrElseFetchedAfresh) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    ListOnly(nginx.Url());
+    // Kept when the answers that brought them never ended: one is the listed file, the other is not.
+    ASSERT_FALSE(WriteFileAtomically(Cache() / (newSong + std::string(".temp")), published[newSong]));
+    ASSERT_FALSE(
+        WriteFileAtomically(Cache() / (newChart + std::string(".temp")), std::string(published[newChart].size(), '?')));
+    AskForTheNewSong(nginx.Url(), true);
+    ExpectIntact(true);
+    for (const auto& request : nginx.Requests()) {
+        EXPECT_THAT(request, testing::Not(testing::StartsWith("/android/" + std::string(newSong)))) << request;
+        EXPECT_THAT(request, testing::Not(testing::HasSubstr(" 416 "))) << request;
+    }
+}
+
+TEST_F(HostileNetwork, AnEmptyIndexIsAFailedCheck) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    ListOnly(nginx.Url());
+    const auto cachedIndex = ReadFile(Cache() / "vercache.ver.txt");
+    for (const auto& [path, bytes] : published) rogue.On("/android/" + path, Truthful(bytes));
+    for (const int status : {200, 204}) {
+        SCOPED_TRACE(status);
+        rogue.On("/android/allver-147.ver.txt", ScriptedServer::Reply(status, ""));
+        StartUp(rogue.Url());
+        EXPECT_EQ(ReadFile(Cache() / "vercache.ver.txt"), cachedIndex);
+        for (const auto& [path, bytes] : published) {
+            if (path.starts_with("allver")) continue;
+            EXPECT_THAT(rogue.Requests("/android/" + path), testing::IsEmpty()) << path;
+        }
+    }
+    ExpectIntact(false);
+}
+
+TEST_F(HostileNetwork, ANewerListingThatComesDuringADownloadIsKeptForTheNextOne) {
+    StartUp();
+    ListOnly(nginx.Url());
+    Files third = next;
+    third[newSong] += "and a newer ending";
+    third = Published(3, third);
+    for (const auto& [path, bytes] : third) rogue.On("/android/" + path, Truthful(bytes));
+    const std::string song = "/android/" + std::string(newSong);
+    rogue.On(song, Truthful(published[newSong]));
+    rogue.Hold(song);
+
+    Launch(rogue.Url());
+    std::optional<std::shared_ptr<AudioClip>> clip;
+    Manager().LoadAudio("2001", [&](const auto& arrived) { clip = arrived; });
+    bool checked = false;
+    Manager().InitRemote([&] { checked = true; });
+    ASSERT_TRUE(app.AwaitInRealTime([&] { return checked; }, 20));
+    ASSERT_FALSE(clip);
+    // A request made now joins the download under way.
+    Manager().LoadAudio("2001", [&](const auto& arrived) { clip = arrived; });
+    rogue.Release(song);
+    Drain();
+    ASSERT_TRUE(clip);
+    EXPECT_NE(*clip, nullptr);
+
+    const auto entry = Cached(newSong);
+    EXPECT_EQ(entry->hash, Sha1Base64(published[newSong]));
+    EXPECT_TRUE(entry->needupdate);
+    EXPECT_EQ(entry->Expected(), (ListedCopy{Sha1Base64(third[newSong]), third[newSong].size()}));
 }
 
 }  // namespace

@@ -99,13 +99,13 @@ TEST_F(ServerContent, NewerTablesAreFetchedInTheBackgroundAndUsedAfterARestart) 
     EXPECT_THAT(ResmgrNative::Instance().GetNeedDownloadRes({"config-147"}), testing::IsEmpty());
 }
 
-TEST_F(ServerContent, AServerThatIsNotAheadIsAskedOnlyForItsIndex) {
-    for (const int version : {9, 10}) {
+TEST_F(ServerContent, AServerThatIsNotAheadIsAskedOnceForItsTablesToVouchForTheCacheAndThenOnlyForItsIndex) {
+    for (const int version : {9, 10, 10}) {
         Publish(version, {{tablePath, "other table"}});
         StartUp(rogue.Url());
         EXPECT_EQ(TableAfterRestart(), "built-in table");
     }
-    EXPECT_THAT(rogue.Requests("/android/config-147.ver.txt"), testing::IsEmpty());
+    EXPECT_EQ(rogue.Requests("/android/config-147.ver.txt").size(), 1u);
 }
 
 TEST_F(ServerContent, ASongKnownOnlyFromTheServerIsFetchedOnRequestAndKept) {
@@ -169,7 +169,9 @@ TEST_F(ServerContent, A404AndA416KeepTheOldCopyAndThe416DropsThePartialFile) {
     ASSERT_EQ(Check(nginx.Url()), std::nullopt);
     const Files before = FilesUnder(Cache());
 
-    ASSERT_FALSE(WriteFileAtomically(Cache() / (std::string(tablePath) + ".temp"), "longer than the file"));
+    // The server's file is shorter than what is kept of the listed one.
+    ASSERT_FALSE(WriteFileAtomically(Cache() / (std::string(tablePath) + ".temp"), "secon"));
+    nginx.Put("android/" + std::string(tablePath), "sec");
     EXPECT_EQ(DownloadTable(), "HTTP/1.1 416 Range Not Satisfiable");
     std::filesystem::remove(nginx.Root() / "android" / tablePath);
     EXPECT_EQ(DownloadTable(), "HTTP/1.1 404 Not Found");

@@ -18,6 +18,13 @@ TEST(VersionFiles, AnIndexReadsAlikeWithAnyLineEnds) {
     }
 }
 
+TEST(VersionFiles, TheCacheIndexTellsWhichGroupsWereComparedWithAServer) {
+    const VersionIndex index{3, {{"a", "x", 1, true}, {"b", "y", 2}}};
+    const std::string text = FormatVersionIndex(index);
+    EXPECT_EQ(text, "Ver:3\na|x|1|compared\nb|y|2\n");
+    EXPECT_EQ(ParseVersionIndex(text), index);
+}
+
 TEST(VersionFiles, OnlyPublishedTablesMayUseAtSignsOrLackTheState) {
     const GroupTable expected{GroupTable::Header{4, 1}, {{"a", "x", 3}}};
     for (const char* text : {"Ver:4|FileCount:1\na|x|3", "Ver:4|FileCount:1\na@x@3@1"}) {
@@ -31,6 +38,8 @@ TEST(VersionFiles, TheStoredStateCarriesTheUpdateFlag) {
     const auto entry = ResInfo::FromStored("resources", table.files.at(0));
     EXPECT_EQ(entry->state, ResState::ResState_UseRemote);
     EXPECT_TRUE(entry->needupdate);
+    // Builds that kept no listings wrote such lines, with the digest of whatever version the server had then.
+    EXPECT_EQ(entry->Expected(), std::nullopt);
 
     entry->state = ResState::ResState_UseLocal;
     EXPECT_EQ(entry->ToString(), "Songs/1001.mp3|x|5|17");

@@ -177,6 +177,19 @@ TEST(Files, AFailedWriteLeavesTheOldContentAndNoLitter) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
+TEST(Files, AMovedFileTakesItsPlaceWholeAndLeavesNoCopy) {
+    const TempFolder temp;
+    const fs::path target = temp.Path() / "a";
+    ASSERT_FALSE(WriteFileAtomically(target, "old"));
+    EXPECT_TRUE(MoveFileDurably(temp.Path() / "missing", target));
+    EXPECT_EQ(ReadFile(target), "old");
+
+    ASSERT_FALSE(WriteFileAtomically(temp.Path() / "a.temp", "new"));
+    EXPECT_FALSE(MoveFileDurably(temp.Path() / "a.temp", target));
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), {}), 1);
+}
+
 TEST(Digest, MatchesTheStandardsExamples) {
     const TempFolder temp;
     ASSERT_FALSE(WriteFileAtomically(temp.Path() / "a", std::string(1'000'000, 'a')));

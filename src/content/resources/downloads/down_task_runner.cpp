@@ -15,16 +15,24 @@ DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> toRun) : task(std::move
 }
 
 void DownTaskRunner::WebRequest() {
+    bytesSeen_ = 0;
+    const auto target = ResmgrNative::Instance().CachePath(task->path);
+    if (task->download && DownloadTaskHandler::FinishFromPartial(target, task->expected)) {
+        // The file came whole in an earlier attempt: the answer is read from where it now lies.
+        DownloadAnalytics::Requested(*task);
+        handler.reset();
+        www = std::make_shared<hm::WebRequest>(FileUrl(target));
+        www->Send();
+        return;
+    }
     www = std::make_shared<hm::WebRequest>(task->url);
     if (task->download) {
-        handler =
-            std::make_shared<DownloadTaskHandler>(ResmgrNative::Instance().CachePath(task->path), *www, task->expected);
+        handler = std::make_shared<DownloadTaskHandler>(target, *www, task->expected);
         www->SetDownloadHandler(handler);
         DownloadAnalytics::Requested(*task);
     } else if (!task->url.starts_with(fileScheme)) {
         www->SetBodyLimit(plainReadBytes);
     }
-    bytesSeen_ = 0;
     www->Send();
 }
 

@@ -38,11 +38,37 @@ std::optional<std::uint64_t> DeclaredLength(const WebRequest& request, std::opti
     return reported;
 }
 
+std::filesystem::path PartialPath(const std::filesystem::path& target) {
+    return target.string() + ".temp";
+}
+
+/// Fails with the reason unless the file is in its place.
+std::optional<std::string> MoveIntoPlace(const std::filesystem::path& partial, const std::filesystem::path& target) {
+    const std::error_code error = MoveFileDurably(partial, target);
+    if (!error) return std::nullopt;
+    GameLog::Error("(DownTaskHandler) Cannot move {0} into place: {1}", partial.string(), error.message());
+    return "Cannot write " + target.string();
+}
+
 }  // namespace
+
+bool DownloadTaskHandler::FinishFromPartial(const std::filesystem::path& target,
+                                            const std::optional<ListedCopy>& expected) {
+    const auto partial = PartialPath(target);
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(partial, missing);
+    if (missing || !expected || size < expected->size) return false;
+    const auto bytes = size == expected->size ? ReadFile(partial) : std::nullopt;
+    const bool whole = bytes && Sha1Base64(*bytes) == expected->hash;
+    if (whole && !MoveIntoPlace(partial, target).has_value()) return true;
+    GameLog::Debug("(DownTaskHandler) {0} is not the listed file and is fetched afresh", partial.string());
+    FileUtility::SafeDeleteFile(partial);
+    return false;
+}
 
 DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebRequest& request,
                                          std::optional<ListedCopy> expected)
-    : path_(std::move(target)), partialPath_(path_.string() + ".temp"), expected_(std::move(expected)), www_(request) {
+    : path_(std::move(target)), partialPath_(PartialPath(path_)), expected_(std::move(expected)), www_(request) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(partialPath_, missing);
     curFileSize_ = localFileSize_ = missing ? 0 : size;
@@ -106,7 +132,7 @@ bool DownloadTaskHandler::CompleteContent() {
         resumedWrongly_ = localFileSize_ > 0;
         return Discard("The file is not the one that the server lists");
     }
-    if (!FileUtility::SafeRenameFile(partialPath_, path_)) return Discard("Cannot write " + path_.string());
+    if (auto error = MoveIntoPlace(partialPath_, path_)) return Discard(std::move(*error));
     data_ = std::move(*bytes);
     return true;
 }

@@ -20,6 +20,11 @@ public:
     /// Asks `request`, which is yet to be sent, for the bytes that the partial file lacks.
     DownloadTaskHandler(std::filesystem::path target, WebRequest& request, std::optional<ListedCopy> expected);
 
+    /// A partial file as long as the listed file or longer is kept from an answer that did not end, or from an older
+    /// listing. No server would send more of it, so it is checked as a whole file: if it is the expected one it takes
+    /// the target's place and this returns true; otherwise it is deleted, so that the file is fetched afresh.
+    static bool FinishFromPartial(const std::filesystem::path& target, const std::optional<ListedCopy>& expected);
+
     /// Called when the answer begins.
     std::function<void()> StartDownloadEvent;
 

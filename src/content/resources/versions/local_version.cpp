@@ -38,6 +38,9 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
         Log::Info("(ResmgrNative) Local version > Remote version {}", table.group);
         return;
     }
+    // A server of this installation's own version has nothing newer than its built-in copies; it is asked only to
+    // vouch for what lies in the cache.
+    const bool serverAhead = serverVer > table.listverid;
     table.grouphash = server.hash;
     table.listverid = serverVer;
     for (const auto& file : server.files) {
@@ -47,11 +50,17 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
             ++counts.added;
             Log::Info("[Version] add:{}", file->name);
         } else {
-            if (entry->hash != file->hash || entry->size != file->length) {
+            const bool cached = entry->state == ResState::ResState_UseDownloaded;
+            const bool differs = entry->hash != file->hash || entry->size != file->length;
+            // A cached copy taken for this very version that the server does not list is no version of the file at
+            // all, such as a page that an earlier build kept.
+            const bool damaged = differs && cached && !serverAhead && !entry->needupdate;
+            if (differs && (serverAhead || cached)) {
                 entry->needupdate = true;
                 ++counts.updated;
                 Log::Info("[Version] update:{}", file->name);
             }
+            if (damaged) entry->DropCachedCopy("is not what the server lists");
             // The listing goes with the flag, so that a later run can check the download against it.
             if (entry->needupdate) {
                 entry->remotehash = file->hash;
@@ -59,6 +68,7 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
             }
         }
     }
+    if (server.tableRead) table.comparedWithServer = true;
 }
 
 }  // namespace
@@ -144,6 +154,7 @@ bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::
     bool upToDate = true;
     for (const auto& group : index.groups) {
         VerInfo cached{group.name, group.hash, group.fileCount};
+        cached.comparedWithServer = group.compared;
         if (!cached.ReadLocal(folder / GroupTableName(group.name)) || !groups.contains(group.name)) {
             Log::Info("Group读取失败:{}", group.name);
         } else if (!TakeCachedTable(std::move(cached))) {
@@ -202,7 +213,7 @@ void LocalVersion::SaveLocalVer(const std::filesystem::path& folder, const std::
         }
         const VerInfo& table = found->second;
         table.SaveLocal(folder / GroupTableName(group));
-        index.groups.push_back({table.group, table.grouphash, table.groupfilecount});
+        index.groups.push_back({table.group, table.grouphash, table.groupfilecount, table.comparedWithServer});
     }
     WriteVersionFile(folder / indexName, FormatVersionIndex(index));
     Log::Info("(ver)SaveLocalVer 生成全部信息");

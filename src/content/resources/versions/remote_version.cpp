@@ -53,7 +53,11 @@ void RemoteVersion::BeginInit(CheckCallback onFinish, std::vector<std::string> r
 void RemoteVersion::OnIndex(const WebRequest& request, const std::vector<std::string>& requested) {
     if (request.Failed()) return onFinish_(request.Error());
     const std::string text = request.Text();
-    if (text.empty()) return onFinish_(std::nullopt);
+    // A server that has content always lists it, so an empty answer comes from something else, such as a portal.
+    if (text.empty()) {
+        Log::Warning("(ver){} is empty", request.Url());
+        return onFinish_(request.Url() + " is empty");
+    }
 
     Log::Info("(ver)Server Version Down--------->>{}", text);
     try {
@@ -72,7 +76,9 @@ void RemoteVersion::RequestTableIfNewer(const std::string& group) {
         return;
     }
     const VerInfo* local = store.GetVerInfo(group);
-    if (local && ver <= local->listverid && !local->LacksListing()) {
+    // A server behind this installation lists nothing that it would take.
+    const bool unchanged = local && ver == local->listverid && local->comparedWithServer && !local->LacksListing();
+    if (local && (ver < local->listverid || unchanged)) {
         Log::Info("(ver)group未改变:{}", group);
         return;
     }
@@ -90,6 +96,7 @@ void RemoteVersion::OnTable(const WebRequest& request, const std::string& name) 
         Log::Info("Remote Version 匹配:{}", name);
         try {
             group.Read(request.Text());
+            group.tableRead = true;
             if (group.ver != ver) Log::Info("[ResourceManager] Remote Ver 不匹配:{}", name);
             if (group.filecount != group.files.Count()) Log::Info("[ResourceManager] Remote FileCount 不匹配:{}", name);
         } catch (const MalformedVersionFile& error) {

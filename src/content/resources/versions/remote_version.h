@@ -25,6 +25,8 @@ public:
         FileList<FileInfo> files;
         /// The table was asked for and did not arrive.
         bool tableFailed = false;
+        /// The table has arrived: `files` is the server's whole listing.
+        bool tableRead = false;
 
         /// Throws MalformedVersionFile.
         void Read(std::string_view text);
@@ -33,9 +35,9 @@ public:
     std::map<std::string, Group> groups;
     int ver = 0;
 
-    /// Fetches the index, and the tables of those requested groups that it shows to be newer or that have files
-    /// flagged without their listing. The check fails when
-    /// the index does not arrive or anything that arrives is malformed.
+    /// Fetches the index, and the tables of those requested groups that it shows to be newer, that have files flagged
+    /// without their listing, or whose cached copies have never been compared with a listing. The check fails when the
+    /// index does not arrive, is empty, or anything that arrives is malformed.
     void BeginInit(CheckCallback onFinish, std::vector<std::string> requested);
     /// Reads the index. Throws MalformedVersionFile.
     void ReadVerAll(std::string_view text);

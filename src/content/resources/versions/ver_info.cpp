@@ -16,6 +16,8 @@ void VerInfo::Add(std::shared_ptr<ResInfo> entry) {
 std::shared_ptr<ResInfo> VerInfo::AddRemote(const std::string& name, const std::string& hash, int size) {
     auto entry = std::make_shared<ResInfo>(group, name, hash, size);
     entry->state = ResState::ResState_UseRemote;
+    entry->remotehash = hash;
+    entry->remotesize = size;
     Add(entry);
     return entry;
 }

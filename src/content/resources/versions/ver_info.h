@@ -15,13 +15,17 @@ struct VerInfo {
     int groupfilecount = 0;
     int listverid = 0;
     FileList<ResInfo> listfiles;
+    /// The cached copies have been compared with a server's listing of this version or a newer one. Earlier builds
+    /// compared them only when the server's version rose, so until then damage that they kept could pass for good.
+    bool comparedWithServer = false;
 
     /// Enters a file that the table did not list when it was read.
     void Add(std::shared_ptr<ResInfo> entry);
-    /// Enters a file of which only the server has a copy.
+    /// Enters a file of which only the server has a copy, with that copy as its listing.
     std::shared_ptr<ResInfo> AddRemote(const std::string& name, const std::string& hash, int size);
 
-    /// Some file is flagged for download without the server's listing of it, as an older cache keeps them.
+    /// Some file is flagged for download without the server's listing of it, as an older cache keeps them: even a file
+    /// known only from the server may hold the digest of a version that has since gone.
     bool LacksListing() const;
 
     /// Reads a cache table and tells whether it lists any file. Throws when it is missing or malformed.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view versionMark = "Ver:";
 constexpr std::string_view fileCountMark = "|FileCount:";
+constexpr std::string_view comparedMark = "compared";
 
 std::vector<std::string_view> SplitAtAny(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
@@ -78,7 +79,8 @@ VersionIndex ParseVersionIndex(std::string_view text) {
             continue;
         }
         const auto fields = Fields(line, "|", 3);
-        VersionIndex::Group group{std::string(fields[0]), std::string(fields[1]), Integer(fields[2])};
+        VersionIndex::Group group{std::string(fields[0]), std::string(fields[1]), Integer(fields[2]),
+                                  fields.size() > 3 && fields[3] == comparedMark};
         if (Accept(group.name)) index.groups.push_back(std::move(group));
     }
     return index;
@@ -107,7 +109,10 @@ GroupTable ParseGroupTable(std::string_view text, TableSource source) {
 std::string FormatVersionIndex(const VersionIndex& index) {
     std::string text;
     if (index.ver) text = fmt::format("{}{}\n", versionMark, *index.ver);
-    for (const auto& group : index.groups) text += fmt::format("{}|{}|{}\n", group.name, group.hash, group.fileCount);
+    for (const auto& group : index.groups) {
+        text += fmt::format("{}|{}|{}{}\n", group.name, group.hash, group.fileCount,
+                            group.compared ? fmt::format("|{}", comparedMark) : "");
+    }
     return text;
 }
 

@@ -12,7 +12,9 @@
 //                   group|digest|count                     name|digest|size|state
 //
 // Digests are SHA-1 in Base64. Only the cache's tables need the state. A cache table may add to a line the digest and
-// size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size".
+// size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size". The
+// cache's index may add "|compared" to a group's line once the group's cached copies have been compared with a
+// server's listing. Readers take the fields they know and ignore the rest, so older builds read both files.
 
 namespace hm {
 
@@ -26,6 +28,8 @@ struct VersionIndex {
         std::string name;
         std::string hash;
         int fileCount = 0;
+        /// Only the cache records it.
+        bool compared = false;
         bool operator==(const Group&) const = default;
     };
 
