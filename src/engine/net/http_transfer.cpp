@@ -55,8 +55,8 @@ private:
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<HttpTransfer*>(transfer)->OnEnded(message->data.result);
         }
-        // Giving up ends a request and never destroys one, so the list stays as it is.
-        for (HttpTransfer* transfer : transfers_) transfer->GiveUpWhenOutOfTime();
+        // By index, in case the list grows on the way.
+        for (std::size_t i = 0; i < transfers_.size(); ++i) transfers_[i]->GiveUpWhenOutOfTime();
     }
 
     CURLM* multi_ = nullptr;
