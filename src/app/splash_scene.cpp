@@ -1,9 +1,12 @@
 #include "app/splash_scene.h"
 
+#include <cctype>
+
 #include "app/start_up_steps.h"
 #include "content/localisation/language_manager.h"
 #include "content/resources/resource_manager.h"
 #include "data/state/data_manager.h"
+#include "engine/format/strings.h"
 #include "engine/host/crash_reporter.h"
 #include "engine/host/device.h"
 #include "engine/host/host_settings.h"
@@ -22,6 +25,15 @@ constexpr float openAdWaitSeconds = 5;
 
 bool IsNewPlayer() {
     return DataManager::IsFirstPlayInst() == 0;
+}
+
+/// The two letters of a country code, which a line end may follow; anything else, such as the sign-in page of a
+/// network, is no answer.
+std::optional<std::string> CountryCode(std::string_view answer) {
+    const std::string_view code = Trim(answer);
+    const auto isLetter = [](unsigned char c) { return c < 128 && std::isalpha(c); };
+    if (code.size() != 2 || !std::ranges::all_of(code, isLetter)) return std::nullopt;
+    return std::string(code);
 }
 
 }  // namespace
@@ -107,10 +119,15 @@ Task SplashScene::SetCountry() {
     WebRequest request(url);
     request.Send();
     while (!request.IsDone()) co_await NextFrame{};
-    if (request.Failed())
-        co_return AnalyticHelper::FireEvent(Event_Type::getCountry_Failed, {{"err", request.Error()}});
-    DataManager::SetPlayerCountry(request.Text());
-    AnalyticHelper::FireEvent(Event_Type::getCountry_Success, {{"country_name", request.Text()}});
+    const auto country = CountryCode(request.Text());
+    if (!country) {
+        const std::string error =
+            request.Failed() ? request.Error() : fmt::format("No country code in {} bytes", request.Data().size());
+        Log::Warning("The country service failed: {}", error);
+        co_return AnalyticHelper::FireEvent(Event_Type::getCountry_Failed, {{"err", error}});
+    }
+    DataManager::SetPlayerCountry(*country);
+    AnalyticHelper::FireEvent(Event_Type::getCountry_Success, {{"country_name", *country}});
 }
 
 }  // namespace hm

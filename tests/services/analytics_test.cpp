@@ -68,7 +68,7 @@ TEST_F(Analytics, TheRemoteSwitchTakesEffectAtTheNextLaunch) {
     launchWithAnswer("0", false);
     EXPECT_EQ(PlainStore().GetInt("total_game_play"), 1);
 
-    launchWithAnswer("0 ", true);  // Anything but a bare zero means on.
+    launchWithAnswer("1\n", true);  // A line end may follow the switch.
     AnalyticDataHelper::SetPageShow(Event_DataPage::shop);
     EXPECT_EQ(PlainStore().GetInt("total_game_play"), 1);
     EXPECT_THAT(sent.events, IsEmpty());

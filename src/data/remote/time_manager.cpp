@@ -46,7 +46,12 @@ Task TimeManager::RequestTime(std::string url) {
     request.Send();
     while (!request.IsDone()) co_await NextFrame{};
 
+    // A date is the only answer: a network's sign-in page, say, is none.
     const auto time = DateTime::Parse(request.Text());
+    if (!time) {
+        Log::Warning("The time service failed: {}",
+                     request.Failed() ? request.Error() : fmt::format("No date in {} bytes", request.Data().size()));
+    }
     OnTimeFromServerRecieved.Emit(time.value_or(DateTime::UtcNow()));
     timeRecievedFromServer_ = time.has_value();
 }

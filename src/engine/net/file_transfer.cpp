@@ -6,7 +6,7 @@
 
 namespace hm {
 
-FileTransfer::FileTransfer(WebRequest& request) : Transfer(request) {
+FileTransfer::FileTransfer(WebRequest& request) : Transfer(request, false) {
     App().At(Phase::Input).Connect(this, &FileTransfer::Read);
 }
 

@@ -34,8 +34,16 @@ public:
         curl_global_cleanup();
     }
 
-    void Add(CURL* handle) { curl_multi_add_handle(multi_, handle); }
-    void Remove(CURL* handle) { curl_multi_remove_handle(multi_, handle); }
+    void Add(HttpTransfer& transfer) {
+        curl_multi_add_handle(multi_, transfer.handle_);
+        transfers_.push_back(&transfer);
+    }
+    void Remove(HttpTransfer& transfer) {
+        Stop(transfer);
+        std::erase(transfers_, &transfer);
+    }
+    /// The exchange goes on no further, and its transfer is kept.
+    void Stop(HttpTransfer& transfer) { curl_multi_remove_handle(multi_, transfer.handle_); }
     bool IsBusy() const { return running_ > 0; }
 
 private:
@@ -47,21 +55,24 @@ private:
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<HttpTransfer*>(transfer)->OnEnded(message->data.result);
         }
+        // By index, in case the list grows on the way.
+        for (std::size_t i = 0; i < transfers_.size(); ++i) transfers_[i]->GiveUpWhenOutOfTime();
     }
 
     CURLM* multi_ = nullptr;
     int running_ = 0;
+    std::vector<HttpTransfer*> transfers_;
 };
 
 HttpTransfer::HttpTransfer(WebRequest& request)
-    : Transfer(request), client_(Client::Shared()), handle_(curl_easy_init()) {
+    : Transfer(request, true), client_(Client::Shared()), handle_(curl_easy_init()) {
     if (!handle_) throw std::bad_alloc();
     Configure();
-    client_->Add(handle_);
+    client_->Add(*this);
 }
 
 HttpTransfer::~HttpTransfer() {
-    client_->Remove(handle_);
+    client_->Remove(*this);
     curl_easy_cleanup(handle_);
     curl_slist_free_all(headers_);
 }
@@ -86,7 +97,6 @@ void HttpTransfer::Configure() {
     curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
 
     curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeoutSeconds() * 1000));
     curl_easy_setopt(handle_, CURLOPT_TCP_KEEPALIVE, 1L);
     // Without this an abort waits for a name lookup that is still under way, and the frame with it.
     curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
@@ -115,6 +125,13 @@ bool HttpTransfer::BeginBodyOnce() {
 std::size_t HttpTransfer::OnBytes(char* bytes, std::size_t, std::size_t count, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
     return self.BeginBodyOnce() && self.Receive({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+}
+
+void HttpTransfer::GiveUpWhenOutOfTime() {
+    const std::string error = OutOfTime();
+    if (error.empty()) return;
+    client_->Stop(*this);
+    Finish(error);
 }
 
 void HttpTransfer::OnEnded(int result) {

@@ -20,6 +20,7 @@ private:
 
     void Configure();
     bool BeginBodyOnce();
+    void GiveUpWhenOutOfTime();
     void OnEnded(int result);
     static std::size_t OnBytes(char* bytes, std::size_t, std::size_t count, void* transfer);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/time.h"
 #include "engine/format/strings.h"
 #include "engine/net/file_transfer.h"
 #include "engine/net/http_transfer.h"
@@ -22,6 +23,9 @@ std::string StatusText(int status) {
 }
 
 }  // namespace
+
+Transfer::Transfer(WebRequest& request, bool overNetwork)
+    : request_(request), overNetwork_(overNetwork), sentAt_(Time::Real()), lastByteAt_(sentAt_) {}
 
 std::unique_ptr<Transfer> Transfer::Start(WebRequest& request) {
     if (request.Url().starts_with(fileScheme)) return std::make_unique<FileTransfer>(request);
@@ -50,16 +54,19 @@ bool Transfer::BeginBody(int status, std::optional<std::uint64_t> length) {
         return false;
     }
     request_.contentLength_ = length;
-    if (length && request_.bodyLimit_ && *length > *request_.bodyLimit_) return RefuseLongBody();
-    return AskHandler([&](DownloadHandler& handler) { return handler.ReceiveContentLengthHeader(length); });
+    // A handler that knows the size it expects hears first, so as to refuse a longer body in its own way.
+    if (!AskHandler([&](DownloadHandler& handler) { return handler.ReceiveContentLengthHeader(length); })) return false;
+    return !(length && IsTooLong(*length)) || RefuseLongBody();
 }
 
 bool Transfer::Receive(std::string_view bytes) {
     if (bytes.empty()) return true;
     request_.downloadedBytes_ += bytes.size();
-    if (request_.bodyLimit_ && request_.downloadedBytes_ > *request_.bodyLimit_) return RefuseLongBody();
+    lastByteAt_ = Time::Real();
+    if (!AskHandler([&](DownloadHandler& handler) { return handler.ReceiveData(bytes); })) return false;
+    if (IsTooLong(request_.downloadedBytes_)) return RefuseLongBody();
     if (!request_.handler_) request_.body_ += bytes;
-    return AskHandler([&](DownloadHandler& handler) { return handler.ReceiveData(bytes); });
+    return true;
 }
 
 void Transfer::Finish(std::string_view error) {
@@ -69,8 +76,24 @@ void Transfer::Finish(std::string_view error) {
     request_.done_ = true;
 }
 
+std::string Transfer::OutOfTime() const {
+    if (!overNetwork_ || request_.IsDone()) return {};
+    const double now = Time::Real();
+    if (now - sentAt_ > request_.timeoutSeconds_) {
+        return fmt::format("Timed out: no end after {} seconds", request_.timeoutSeconds_);
+    }
+    if (now - lastByteAt_ > WebRequest::stallSeconds) {
+        return fmt::format("Timed out: no byte for {} seconds", WebRequest::stallSeconds);
+    }
+    return {};
+}
+
+bool Transfer::IsTooLong(std::uint64_t length) const {
+    return overNetwork_ && length > request_.bodyLimit_;
+}
+
 bool Transfer::RefuseLongBody() {
-    request_.error_ = fmt::format("The body is longer than {} bytes", *request_.bodyLimit_);
+    request_.error_ = fmt::format("The body is longer than {} bytes", request_.bodyLimit_);
     std::string().swap(request_.body_);
     return false;
 }
@@ -81,10 +104,6 @@ void Transfer::AddResponseHeader(std::string_view name, std::string_view value) 
 
 const std::vector<std::string>& Transfer::RequestHeaders() const {
     return request_.requestHeaders_;
-}
-
-float Transfer::TimeoutSeconds() const {
-    return request_.timeoutSeconds_;
 }
 
 }  // namespace hm

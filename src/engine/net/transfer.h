@@ -18,7 +18,8 @@ public:
     virtual ~Transfer() = default;
 
 protected:
-    explicit Transfer(WebRequest& request) : request_(request) {}
+    /// An answer over the network is bounded in length and time; a file is read whole.
+    Transfer(WebRequest& request, bool overNetwork);
 
     // These return false once the request has failed.
     bool BeginBody(int status, std::optional<std::uint64_t> length);
@@ -26,17 +27,23 @@ protected:
     /// Ends the request, with `error` unless it is empty or the request has failed already.
     void Finish(std::string_view error);
 
+    /// Once a frame: why the answer must be given up now, on the real clock, or nothing.
+    std::string OutOfTime() const;
+
     void AddResponseHeader(std::string_view name, std::string_view value);
     const WebRequest& Request() const { return request_; }
     const std::vector<std::string>& RequestHeaders() const;
-    float TimeoutSeconds() const;
 
 private:
     template <typename Step>
     bool AskHandler(Step step);
+    bool IsTooLong(std::uint64_t length) const;
     bool RefuseLongBody();
 
     WebRequest& request_;
+    bool overNetwork_;
+    double sentAt_;
+    double lastByteAt_;
 };
 
 }  // namespace hm

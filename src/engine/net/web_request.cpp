@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include <cctype>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,10 @@ WebRequest::~WebRequest() = default;
 
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     requestHeaders_.push_back(fmt::format("{}: {}", name, value));
+}
+
+void WebRequest::SetTimeout(double seconds) {
+    if (seconds > 0 && std::isfinite(seconds)) timeoutSeconds_ = seconds;
 }
 
 void WebRequest::Send() {

@@ -18,6 +18,10 @@ class Transfer;
 /// One GET of an "http://", "https://" or "file://" address. It advances once a frame, on the main thread, and is
 /// never done in the frame that sent it. Certificates are verified. Destroying the request aborts it.
 ///
+/// An answer over the network is always bounded, whatever its server does: its body by a length, and its time, on the
+/// real clock of the frames, by a limit without a byte and by an overall deadline. A caller may change the length and
+/// the deadline, never lift them. A file is read whole.
+///
 ///     WebRequest request(url);
 ///     request.Send();
 ///     while (!request.IsDone()) co_await NextFrame{};
@@ -32,10 +36,17 @@ public:
     // To be set before Send.
     void SetRequestHeader(std::string_view name, std::string_view value);
     void SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) { handler_ = std::move(handler); }
-    /// Fails the request when it has not ended after this much real time. By default only making the
-    /// connection has a limit.
-    void SetTimeout(float seconds) { timeoutSeconds_ = seconds; }
-    /// Fails the request as soon as its body, as announced or as received, is longer than this.
+    /// The longest body of an answer: some 80 times the largest text that a service or the content server sends.
+    static constexpr std::uint64_t defaultBodyLimit = 4 << 20;
+    /// How long an answer may go without a byte, from the request on.
+    static constexpr double stallSeconds = 20;
+    static constexpr double defaultTimeoutSeconds = 60;
+
+    /// Fails the request when it has not ended after this much real time from `Send`. A time that is not above zero
+    /// leaves the deadline as it was.
+    void SetTimeout(double seconds);
+    /// Fails the request as soon as its body, as announced or as received, is longer than this. Only a caller that
+    /// knows the size of what it asks for raises it.
     void SetBodyLimit(std::uint64_t bytes) { bodyLimit_ = bytes; }
 
     void Send();
@@ -70,8 +81,8 @@ private:
     std::string url_;
     std::vector<std::string> requestHeaders_;
     std::shared_ptr<DownloadHandler> handler_;
-    float timeoutSeconds_ = 0;
-    std::optional<std::uint64_t> bodyLimit_;
+    double timeoutSeconds_ = defaultTimeoutSeconds;
+    std::uint64_t bodyLimit_ = defaultBodyLimit;
     std::unique_ptr<Transfer> transfer_;
 
     bool done_ = false;

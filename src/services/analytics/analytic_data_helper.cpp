@@ -4,6 +4,7 @@
 #include "data/songs/song_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/format/number_text.h"
+#include "engine/format/strings.h"
 #include "engine/host/device.h"
 #include "engine/host/host_settings.h"
 #include "engine/net/web_request.h"
@@ -84,9 +85,17 @@ Task AnalyticDataHelper::FetchSwitch() {
     WebRequest request(folder + (folder.ends_with('/') ? "" : "/") + "data_open_android.txt?alt=media");
     request.Send();
     while (!request.IsDone()) co_await NextFrame{};
-    if (request.Failed()) co_return;
-    Log::Info("{}", request.Text());
-    PlainStore().SetInt(switchKey, request.Text() == "0" ? 0 : 1);
+    if (request.Failed()) {
+        co_return Log::Warning("The analytics switch failed: {}", request.Error());
+    }
+    // Only "0" or "1" is a switch; a network's sign-in page, say, leaves it as it was.
+    const std::string text = request.Text();
+    const std::string_view answer = Trim(text);
+    if (answer != "0" && answer != "1") {
+        co_return Log::Warning("The analytics switch failed: no switch in {} bytes", request.Data().size());
+    }
+    Log::Info("{}", answer);
+    PlainStore().SetInt(switchKey, answer == "1" ? 1 : 0);
 }
 
 void AnalyticDataHelper::Start() {

@@ -1,5 +1,6 @@
 #include "resource_fixture.h"
 
+#include "content/resources/resmgr_native.h"
 #include "content/resources/versions/version_files.h"
 #include "engine/host/host_settings.h"
 #include "engine/storage/digest.h"
@@ -62,6 +63,14 @@ void ResourceFixture::StartUp(const std::string& server) {
     Drain();
     ASSERT_EQ(loads, 1);
     ASSERT_EQ(checks, 1);
+}
+
+ResourceError ResourceFixture::Check(const std::string& server) {
+    Launch(server);
+    ResourceError result = "no callback";
+    ResmgrNative::Instance().InitRemote([&](const auto& error) { result = error; }, {"config-147", "resources"});
+    Drain();
+    return result;
 }
 
 void ResourceFixture::Drain() {

@@ -25,6 +25,8 @@ protected:
     void Launch(const std::string& server = {});
     /// Launches, reads the configuration, checks the server and waits for the background downloads.
     void StartUp(const std::string& server = {});
+    /// Launches and checks the server; returns the error of the check.
+    ResourceError Check(const std::string& server);
     /// Runs frames until the queue is empty.
     void Drain();
 

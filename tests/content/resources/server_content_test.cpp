@@ -42,15 +42,6 @@ protected:
 
     void Answer(const std::string& path, ScriptedServer::Answer answer) { rogue.On("/android/" + path, answer); }
 
-    /// Returns the error of the check.
-    ResourceError Check(const std::string& server) {
-        Launch(server);
-        ResourceError result = "no callback";
-        ResmgrNative::Instance().InitRemote([&](const auto& error) { result = error; }, {"config-147", "resources"});
-        Drain();
-        return result;
-    }
-
     /// Returns the error of the download.
     ResourceError DownloadTable() {
         ResourceError result = "no callback";

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "support/nginx_server.h"
 #include "support/scripted_server.h"
@@ -106,14 +107,45 @@ TEST_F(WebRequestTest, SilenceEndsByTimeOutOrAbortAndMayOutliveTheApplication) {
     WebRequest timed(server.Url() + "/a"), aborted(server.Url() + "/a"), left(server.Url() + "/a");
     aborted.Send();
     left.Send();
-    timed.SetTimeout(0.1f);
+    timed.SetTimeout(0.1);
     Complete(timed);
     aborted.Abort();
 
-    EXPECT_THAT(timed.Error(), HasSubstr("Timeout"));
+    EXPECT_THAT(timed.Error(), HasSubstr("Timed out"));
     EXPECT_TRUE(aborted.IsDone() && aborted.IsNetworkError());
     EXPECT_FALSE(left.IsDone());
     app.Restart();
+}
+
+TEST_F(WebRequestTest, EveryAnswerIsBoundedOnTheRealClockAndNoCallerLiftsTheBounds) {
+    using namespace std::chrono_literals;
+    const struct {
+        ScriptedServer::Answer answer;
+        std::string error;
+        double seconds;  ///< When it is given up, on the real clock of the frames.
+    } cases[] = {
+        {{"HTTP/1.1 200 OK\r\n\r\n" + std::string(5 << 20, 'x'), true}, "The body is longer than 4194304 bytes", 0},
+        {ScriptedServer::Silence(), "Timed out: no byte for 20 seconds", 20},
+        {ScriptedServer::CutOff("a long body", 4, true), "Timed out: no byte for 20 seconds", 20},
+        {ScriptedServer::Trickle(5ms), "Timed out: no end after 60 seconds", 60},
+    };
+    // A paused game's clock stands still, and a slow frame is as long as it really is.
+    Time::SetScale(0);
+    app.frameSeconds = 0.25;
+    for (const auto& [answer, error, seconds] : cases) {
+        SCOPED_TRACE(error);
+        ScriptedServer server;  // Of its own, so that no earlier answer holds it up.
+        server.On("/a", answer);
+        WebRequest request(server.Url() + "/a");
+        for (const double none : {0.0, -1.0, std::numeric_limits<double>::infinity()}) request.SetTimeout(none);
+        const double sent = Time::Real();
+        Complete(request);
+        EXPECT_EQ(request.Error(), error);
+        EXPECT_EQ(request.Data(), "");
+        // A busy machine may hold the server's bytes up for some frames.
+        EXPECT_GE(Time::Real() - sent, seconds);
+        EXPECT_LE(Time::Real() - sent, seconds + 10);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "content/resources/downloads/download_analytics.h"
 #include "content/resources/resmgr_native.h"
-#include "engine/net/file_transfer.h"
 #include "engine/net/web_request.h"
 
 namespace hm {
@@ -26,18 +25,18 @@ void DownTaskRunner::WebRequest() {
         return;
     }
     www = std::make_shared<hm::WebRequest>(task->url);
+    www->SetTimeout(deadline_);
     if (task->download) {
+        if (task->expected) www->SetBodyLimit(task->expected->size);
         handler = std::make_shared<DownloadTaskHandler>(target, *www, task->expected);
         www->SetDownloadHandler(handler);
         DownloadAnalytics::Requested(*task);
-    } else if (!task->url.starts_with(fileScheme)) {
-        www->SetBodyLimit(plainReadBytes);
     }
     www->Send();
 }
 
-bool DownTaskRunner::Update(float deltaSeconds) {
-    runningSeconds_ += deltaSeconds;
+bool DownTaskRunner::Update(float realSeconds) {
+    runningSeconds_ += realSeconds;
     if (runningSeconds_ > deadline_) return GiveUp(fmt::format("Gave up after {} seconds", deadline_));
     if (www->DownloadProgress() > 0 || www->DownloadedBytes() > 0) {
         if (const auto bytes = www->DownloadedBytes(); bytes != bytesSeen_) {
@@ -45,10 +44,10 @@ bool DownTaskRunner::Update(float deltaSeconds) {
             stalledSeconds_ = 0;
             return false;
         }
-        stalledSeconds_ += deltaSeconds;
+        stalledSeconds_ += realSeconds;
         return stalledSeconds_ > stallSeconds && GiveUp(fmt::format("No byte came for {} seconds", stallSeconds));
     }
-    secondsLeft_ -= deltaSeconds;
+    secondsLeft_ -= realSeconds;
     if (secondsLeft_ >= 0) return false;
 
     secondsLeft_ = watchSeconds;

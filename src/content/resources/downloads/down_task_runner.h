@@ -6,7 +6,8 @@
 namespace hm {
 
 /// Runs one task of the download queue, and starts it again when the server stays silent. Whatever a server does, the
-/// task ends within a bounded time and a bounded size.
+/// task ends within a bounded time, on the real clock, and a bounded size: a download's listed size, and the request's
+/// own limit for a plain read of a server's file (a version file).
 class DownTaskRunner {
 public:
     static constexpr float watchSeconds = 5;
@@ -16,9 +17,6 @@ public:
     /// Every task has this long, and a download more for its size at the slowest pace worth waiting for.
     static constexpr float deadlineSeconds = 60;
     static constexpr float slowestBytesPerSecond = 16 * 1024;
-    /// A read of a server's file that is not downloaded (a version file) may be this long: the largest table that
-    /// the game has is some 50 kB.
-    static constexpr std::uint64_t plainReadBytes = 4 << 20;
 
     explicit DownTaskRunner(std::shared_ptr<DownTask> toRun);
 
@@ -29,9 +27,9 @@ public:
 
     /// Starts a fresh request.
     void WebRequest();
-    /// Watches for the first byte, for a stall after it and for the deadline. True when the request is given up and
-    /// aborted.
-    bool Update(float deltaSeconds);
+    /// Watches for the first byte, for a stall after it and for the deadline, given the real seconds since the last
+    /// step. True when the request is given up and aborted.
+    bool Update(float realSeconds);
     /// Keeps the partial file.
     void Abort();
     /// Starts the file afresh, once, when the bytes that an earlier attempt left spoilt the whole. True if it did.

@@ -112,7 +112,8 @@ void DownloadQueue::Watch(DownTaskRunner& runner) {
             return HandOver(runner, runner.www->DownloadProgress());
         }
     }
-    if (runner.Update(Time::Delta())) {
+    // Real time: a pause or an advertisement stops the game's clock, and a slow frame rate stretches it.
+    if (runner.Update(Time::UnscaledDelta())) {
         if (task.download) GameLog::Debug("Download {0} given up", task.url);
         HandOver(runner, runner.www->DownloadProgress());
     }
