@@ -99,6 +99,16 @@ TEST_F(StalledDownload, IsGivenUpInTimeWhileThePauseBoardIsHeldAndFetchedWholeAf
     EXPECT_EQ(arrived, true);
     EXPECT_EQ(ReadFile(Cached(path)), bytes);
     EXPECT_FALSE(fs::exists(Cached(path + ".temp")));
+
+    // The next session plays it from the cache.
+    const std::size_t asked = server_.Requests("/android/" + path).size();
+    game.player.Restart();
+    TapTheWayHome(game.player);
+    arrived.reset();
+    ResourceManager::Instance()->LoadAudio(stalled->File, [&](const auto& clip) { arrived = clip != nullptr; });
+    game.WaitFor("the cached song", [&] { return arrived.has_value(); });
+    EXPECT_EQ(arrived, true);
+    EXPECT_EQ(server_.Requests("/android/" + path).size(), asked);
 }
 
 }  // namespace
