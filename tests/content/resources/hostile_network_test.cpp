@@ -346,6 +346,21 @@ TEST_F(HostileNetwork, AnEmptyIndexIsAFailedCheck) {
     ExpectIntact(false);
 }
 
+TEST_F(HostileNetwork, AGroupTableCutShortFailsTheCheckAndTheNextGoodOneListsItsFiles) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    for (const auto& [path, bytes] : published) rogue.On("/android/" + path, Truthful(bytes));
+    // An answer without a length that breaks off ends like a whole one; here each table keeps its version line only.
+    for (const std::string table : {"config-147.ver.txt", "resources.ver.txt"}) {
+        const std::string& bytes = published[table];
+        rogue.On("/android/" + table, Truthful(bytes.substr(0, bytes.find('\n') + 1)));
+    }
+    AskForTheNewSong(rogue.Url(), false);
+    ExpectIntact(false);
+    AskForTheNewSong(nginx.Url(), true);
+    ExpectIntact(true);
+}
+
 TEST_F(HostileNetwork, ANewerListingThatComesDuringADownloadIsKeptForTheNextOne) {
     StartUp();
     ListOnly(nginx.Url());

@@ -2,11 +2,12 @@
 
 #include <csignal>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/format/strings.h"
 #include "engine/storage/digest.h"
 #include "engine/storage/files.h"
+#include "recorded_syncs.h"
 #include "support/full_disk.h"
 #include "support/test_app.h"
 
@@ -175,6 +176,24 @@ TEST(Files, AFailedWriteLeavesTheOldContentAndNoLitter) {
     EXPECT_TRUE(error);
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(Files, WhatTakesAPlaceIsOnTheDiskBeforeAndThePlaceAfter) {
+    const TempFolder temp;
+    const fs::path folder = fs::canonical(temp.Path());
+    ASSERT_FALSE(WriteFileAtomically(folder / "a.temp", "new"));
+
+    RecordedSyncs::Start();
+    ASSERT_FALSE(MoveFileDurably(folder / "a.temp", folder / "a"));
+    EXPECT_THAT(RecordedSyncs::Stop(), testing::ElementsAre(folder / "a.temp", folder));
+
+    RecordedSyncs::Start();
+    ASSERT_FALSE(WriteFileAtomically(folder / "b", "new"));
+    const auto synced = RecordedSyncs::Stop();
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_EQ(synced[0].parent_path(), folder);
+    EXPECT_NE(synced[0], folder / "b") << "the bytes are synced under a name of their own";
+    EXPECT_EQ(synced[1], folder);
 }
 
 TEST(Files, AMovedFileTakesItsPlaceWholeAndLeavesNoCopy) {

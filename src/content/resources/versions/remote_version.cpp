@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/format/strings.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/digest.h"
 
 namespace hm {
 namespace {
@@ -96,6 +97,9 @@ void RemoteVersion::OnTable(const WebRequest& request, const std::string& name) 
         Log::Info("Remote Version 匹配:{}", name);
         try {
             group.Read(request.Text());
+            // An answer without a length that breaks off ends like a whole one, and a table cut short would hide the
+            // files that it lacks from every later check of this version.
+            if (Sha1Base64(request.Data()) != group.hash) throw MalformedVersionFile("not what the index lists");
             group.tableRead = true;
             if (group.ver != ver) Log::Info("[ResourceManager] Remote Ver 不匹配:{}", name);
             if (group.filecount != group.files.Count()) Log::Info("[ResourceManager] Remote FileCount 不匹配:{}", name);
