@@ -90,8 +90,10 @@ TexturePtr RaysTexture() {
     });
 }
 
-TexturePtr Repeating(TexturePtr texture) {
+/// The sky is drawn larger than its textures' pixels on any screen, so they need no smaller copies of themselves.
+TexturePtr SkyTexture(TexturePtr texture) {
     texture->wrap = Texture::Wrap::Repeat;
+    texture->shrinks = false;
     return texture;
 }
 
@@ -237,8 +239,8 @@ void AddCurtain(MeshBuilder& mesh, float base, float phase, Color low, Color hig
 
 }  // namespace
 
-std::vector<SkyLayer> SkyOf(Track track) {
-    MeshBuilder night, glow, sights, outlines;
+std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion) {
+    MeshBuilder night, glow, sights, range, outlines;
     const Color dusk = Color::FromHex(track == Track::Sunset ? 0x2b0f66 : track == Track::City ? 0x1b1460 : 0x0a1c48);
     const Color haze = HazeOf(track);
     AddBands(night, {{belowHorizon, dusk}, {8, dusk}, {18, Theme::ink}, {80, Theme::ink}});
@@ -250,23 +252,27 @@ std::vector<SkyLayer> SkyOf(Track track) {
     switch (track) {
         case Track::Sunset:
             AddSun(sights);
-            AddRange(sights, outlines, Color::FromHex(0x35188a), haze, 1.05f);
+            AddRange(range, outlines, Color::FromHex(0x35188a), haze, 1.05f);
             break;
         case Track::City:
             AddMoon(sights, {0.5f, 3.4f}, 4.2f, Color::FromHex(0x9aa0d8));
-            AddSkyline(sights, outlines, haze);
+            AddSkyline(range, outlines, haze);
             break;
         case Track::Aurora:
             AddCurtain(sights, 10.5f, 2.4f, Theme::cyan, Theme::magenta);
             AddCurtain(sights, 6, 0.3f, Color::FromHex(0x3cf0a0), Theme::violet);
-            AddRange(sights, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
+            AddRange(range, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
             break;
     }
     // Only the aurora's sights are textured: elsewhere a texture would only cost the time to sample it.
-    const TexturePtr rays = track == Track::Aurora ? Repeating(RaysTexture()) : nullptr;
+    const TexturePtr streaks = motion == SkyMotion::Drifting ? SkyTexture(HazeTexture()) : nullptr;
+    const TexturePtr rays =
+        motion == SkyMotion::Drifting && track == Track::Aurora ? SkyTexture(RaysTexture()) : nullptr;
+    // The range is opaque, so that nothing of the coats that it hides is drawn behind it.
     return {{night.Build("night"), Blend::Opaque},
-            {glow.Build("glow"), Blend::Additive, &Mood::horizon, Repeating(HazeTexture())},
+            {glow.Build("glow"), Blend::Additive, &Mood::horizon, streaks},
             {sights.Build("sights"), Blend::Alpha, nullptr, rays},
+            {range.Build("range"), Blend::Opaque},
             {outlines.Build("outlines"), Blend::Alpha, &Mood::ridge}};
 }
 
@@ -275,6 +281,8 @@ std::vector<Ref<MeshRenderer>> AddSky(SceneObject& root, const std::vector<SkyLa
     for (const SkyLayer& layer : layers) {
         const MaterialPtr material = BackdropMaterial(layer.mesh->Name(), Shader::Unlit, layer.blend);
         material->fog = false;
+        // The range's faces turn either way.
+        material->twoSided = true;
         if (layer.tint) material->SetColor("_Color", mood.*layer.tint);
         if (layer.texture) material->SetMainTexture(layer.texture);
         const Ref<MeshRenderer> renderer = AddMesh(root, layer.mesh->Name(), layer.mesh, material);
