@@ -114,13 +114,13 @@ void AddStars(MeshBuilder& mesh) {
     }
 }
 
-/// A sun that sets in slices.
-void AddSun(MeshBuilder& mesh) {
+/// A sun that sets in slices, whose face hides what lies behind it.
+void AddSun(MeshBuilder& halo, MeshBuilder& face) {
     constexpr float radius = 5.6f;
     constexpr float centre = 2.2f;
     constexpr Color top = Color::FromHex(0xf5c63c);
     constexpr Color bottom = Color::FromHex(0xf0447c);
-    AddDisc(mesh, {0, centre}, radius - 0.05f, radius + 2.2f, Theme::orange.WithAlpha(0.3f),
+    AddDisc(halo, {0, centre}, radius - 0.05f, radius + 2.2f, Theme::orange.WithAlpha(0.3f),
             Theme::magenta.WithAlpha(0));
 
     const auto edge = [&](float side, float height) {
@@ -129,7 +129,7 @@ void AddSun(MeshBuilder& mesh) {
                                    Lerp(bottom, top, InverseLerp(-0.5f, centre + radius * 0.85f, height))};
     };
     const auto slice = [&](float low, float high) {
-        mesh.Quad(edge(-1, low), edge(-1, high), edge(1, high), edge(1, low));
+        face.Quad(edge(-1, low), edge(-1, high), edge(1, high), edge(1, low));
     };
     float height = -0.6f;
     for (float gap = 0.42f; gap > 0.1f; gap -= 0.055f) {
@@ -144,14 +144,14 @@ void AddSun(MeshBuilder& mesh) {
     for (int i = 0; i < steps; ++i) slice(level(i), level(i + 1));
 }
 
-void AddMoon(MeshBuilder& mesh, Vec2 centre, float radius, Color color) {
-    AddDisc(mesh, centre, radius * 0.98f, radius * 1.9f, color.WithAlpha(0.25f), color.WithAlpha(0));
-    AddDisc(mesh, centre, 0, radius, color, Scaled(color, 0.9f));
+void AddMoon(MeshBuilder& halo, MeshBuilder& face, Vec2 centre, float radius, Color color) {
+    AddDisc(halo, centre, radius * 0.98f, radius * 1.9f, color.WithAlpha(0.25f), color.WithAlpha(0));
+    AddDisc(face, centre, 0, radius, color, Scaled(color, 0.9f));
     constexpr Vec3 craters[] = {
         {-0.35f, 0.3f, 0.22f}, {0.35f, -0.15f, 0.28f}, {-0.25f, -0.45f, 0.14f}, {0.25f, 0.55f, 0.1f}};
     const Color shade = Scaled(color, 0.85f);
     for (const Vec3& crater : craters)
-        AddDisc(mesh, centre + Vec2(crater) * radius, 0, crater.z * radius, shade, shade, 14);
+        AddDisc(face, centre + Vec2(crater) * radius, 0, crater.z * radius, shade, shade, 14);
 }
 
 void AddLine(MeshBuilder& mesh, Vec2 from, Vec2 to, Color fromColor, Color toColor) {
@@ -240,7 +240,7 @@ void AddCurtain(MeshBuilder& mesh, float base, float phase, Color low, Color hig
 }  // namespace
 
 std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion) {
-    MeshBuilder night, glow, sights, range, outlines;
+    MeshBuilder night, glow, sights, solid, outlines;
     const Color dusk = Color::FromHex(track == Track::Sunset ? 0x2b0f66 : track == Track::City ? 0x1b1460 : 0x0a1c48);
     const Color haze = HazeOf(track);
     AddBands(night, {{belowHorizon, dusk}, {8, dusk}, {18, Theme::ink}, {80, Theme::ink}});
@@ -251,28 +251,28 @@ std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion) {
     AddStars(sights);
     switch (track) {
         case Track::Sunset:
-            AddSun(sights);
-            AddRange(range, outlines, Color::FromHex(0x35188a), haze, 1.05f);
+            AddSun(sights, solid);
+            AddRange(solid, outlines, Color::FromHex(0x35188a), haze, 1.05f);
             break;
         case Track::City:
-            AddMoon(sights, {0.5f, 3.4f}, 4.2f, Color::FromHex(0x9aa0d8));
-            AddSkyline(range, outlines, haze);
+            AddMoon(sights, solid, {0.5f, 3.4f}, 4.2f, Color::FromHex(0x9aa0d8));
+            AddSkyline(solid, outlines, haze);
             break;
         case Track::Aurora:
             AddCurtain(sights, 10.5f, 2.4f, Theme::cyan, Theme::magenta);
             AddCurtain(sights, 6, 0.3f, Color::FromHex(0x3cf0a0), Theme::violet);
-            AddRange(range, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
+            AddRange(solid, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
             break;
     }
     // Only the aurora's sights are textured: elsewhere a texture would only cost the time to sample it.
     const TexturePtr streaks = motion == SkyMotion::Drifting ? SkyTexture(HazeTexture()) : nullptr;
     const TexturePtr rays =
         motion == SkyMotion::Drifting && track == Track::Aurora ? SkyTexture(RaysTexture()) : nullptr;
-    // The range is opaque, so that nothing of the coats that it hides is drawn behind it.
+    // What hides the sky behind it is opaque, so that the parts that it hides are never drawn.
     return {{night.Build("night"), Blend::Opaque},
             {glow.Build("glow"), Blend::Additive, &Mood::horizon, streaks},
             {sights.Build("sights"), Blend::Alpha, nullptr, rays},
-            {range.Build("range"), Blend::Opaque},
+            {solid.Build("solid"), Blend::Opaque},
             {outlines.Build("outlines"), Blend::Alpha, &Mood::ridge}};
 }
 
@@ -281,7 +281,7 @@ std::vector<Ref<MeshRenderer>> AddSky(SceneObject& root, const std::vector<SkyLa
     for (const SkyLayer& layer : layers) {
         const MaterialPtr material = BackdropMaterial(layer.mesh->Name(), Shader::Unlit, layer.blend);
         material->fog = false;
-        // The range's faces turn either way.
+        // The faces of the mountains turn either way.
         material->twoSided = true;
         if (layer.tint) material->SetColor("_Color", mood.*layer.tint);
         if (layer.texture) material->SetMainTexture(layer.texture);
