@@ -240,7 +240,9 @@ void AddCurtain(MeshBuilder& mesh, float base, float phase, Color low, Color hig
 }  // namespace
 
 std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion) {
-    MeshBuilder night, glow, sights, solid, outlines;
+    // Only the aurora's sights are textured: elsewhere a texture would only cost the time to sample it.
+    const bool shimmers = motion == SkyMotion::Drifting && track == Track::Aurora;
+    MeshBuilder night, glow, stars, sights, solid, outlines;
     const Color dusk = Color::FromHex(track == Track::Sunset ? 0x2b0f66 : track == Track::City ? 0x1b1460 : 0x0a1c48);
     const Color haze = HazeOf(track);
     AddBands(night, {{belowHorizon, dusk}, {8, dusk}, {18, Theme::ink}, {80, Theme::ink}});
@@ -248,7 +250,8 @@ std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion) {
                     {1, Colors::white},
                     {5, Colors::white.WithAlpha(0.42f)},
                     {11, Colors::white.WithAlpha(0)}});
-    AddStars(sights);
+    // Beside the curtains the stars stand on a coat of their own, so that only the curtains sample the rays.
+    AddStars(shimmers ? stars : sights);
     switch (track) {
         case Track::Sunset:
             AddSun(sights, solid);
@@ -264,16 +267,16 @@ std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion) {
             AddRange(solid, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
             break;
     }
-    // Only the aurora's sights are textured: elsewhere a texture would only cost the time to sample it.
     const TexturePtr streaks = motion == SkyMotion::Drifting ? SkyTexture(HazeTexture()) : nullptr;
-    const TexturePtr rays =
-        motion == SkyMotion::Drifting && track == Track::Aurora ? SkyTexture(RaysTexture()) : nullptr;
+    std::vector<SkyLayer> layers{{night.Build("night"), Blend::Opaque},
+                                 {glow.Build("glow"), Blend::Additive, &Mood::horizon, streaks}};
+    if (shimmers) layers.push_back({stars.Build("stars")});
     // What hides the sky behind it is opaque, so that the parts that it hides are never drawn.
-    return {{night.Build("night"), Blend::Opaque},
-            {glow.Build("glow"), Blend::Additive, &Mood::horizon, streaks},
-            {sights.Build("sights"), Blend::Alpha, nullptr, rays},
-            {solid.Build("solid"), Blend::Opaque},
-            {outlines.Build("outlines"), Blend::Alpha, &Mood::ridge}};
+    layers.insert(layers.end(),
+                  {{sights.Build("sights"), Blend::Alpha, nullptr, shimmers ? SkyTexture(RaysTexture()) : nullptr},
+                   {solid.Build("solid"), Blend::Opaque},
+                   {outlines.Build("outlines"), Blend::Alpha, &Mood::ridge}});
+    return layers;
 }
 
 std::vector<Ref<MeshRenderer>> AddSky(SceneObject& root, const std::vector<SkyLayer>& layers, const Mood& mood) {

@@ -20,7 +20,8 @@ enum class SkyMotion { Still, Drifting };
 
 /// In painting order, laid out for a vertical field of view of 60 degrees. A drifting sky's coat "glow" has streaks
 /// of haze that darken it by up to half towards the horizon, and its aurora's "sights" have rays across the curtains,
-/// which leave the stars unchanged; scrolling their textures' offsets sideways drifts the haze and shimmers the rays.
+/// whose stars stand on a coat "stars" before them; scrolling the textures' offsets sideways drifts the haze and
+/// shimmers the rays.
 /// The faces of the sun or the moon and of the mountains or the skyline stand on an opaque coat "solid" after the
 /// sights, their halos among the sights.
 std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion);
