@@ -103,6 +103,18 @@ TEST_P(TrackEffects, TheHazeAlongTheHorizonDriftsAndTheAuroraShimmers) {
     }
 }
 
+TEST(StageSkies, StandStillAndUntexturedLikeThePaintedBackdrop) {
+    PlayedGame game;
+    const Ref<SceneObject> sky = FindObject("Showroom")->Find("world/sky");
+    ASSERT_TRUE(sky);
+    const auto coats = sky->GetAllInChildren<MeshRenderer>(Inactive::Include);
+    ASSERT_FALSE(coats.empty());
+    for (const auto& coat : coats) {
+        EXPECT_FALSE(coat->SharedMaterial()->MainTexture()) << coat->Object().Name();
+        EXPECT_FALSE(coat->Object().Get<DimianUV>()) << coat->Object().Name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackEffects,
                          testing::Values(TrackCase{2001, true, false}, TrackCase{2002, false, false},
                                          TrackCase{2003, false, true}));

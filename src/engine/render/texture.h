@@ -38,6 +38,9 @@ public:
     Wrap wrap = Wrap::Clamp;
     /// For surfaces that recede into the distance: blends between sizes, and follows the texture limit.
     bool trilinear = false;
+    /// Whether it keeps smaller copies of itself for being drawn smaller than its pixels. One that is never drawn
+    /// so can go without: a software renderer samples it at a fraction of the cost.
+    bool shrinks = true;
 
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}

@@ -75,7 +75,7 @@ MeshPtr ShowroomFloor() {
 Picture PaintBackdrop() {
     const Vec3 target(57, 7.2f, 0);
     StillPainter painter(backdropPixels.x, backdropPixels.y, Vec3(0), target, 20);
-    for (const SkyLayer& layer : SkyOf(Track::Sunset)) {
+    for (const SkyLayer& layer : SkyOf(Track::Sunset, SkyMotion::Still)) {
         const Color tint = layer.tint ? MoodsOf(Track::Sunset).front().*layer.tint : Colors::white;
         painter.Paint(*layer.mesh, Shader::Unlit, layer.blend == Blend::Opaque ? Blend::Alpha : layer.blend, tint);
     }
@@ -108,7 +108,7 @@ StageParts BuildShowroom(SceneObject& root) {
     // A sky stands relative to the camera, so its own place must be the world's origin.
     SceneObject& sky = ChildAt(world, "sky", -showroomPlace);
     sky.SetLocalScale({1, 0.85f, 0.85f});
-    AddSky(sky, SkyOf(Track::Sunset), mood);
+    AddSky(sky, SkyOf(Track::Sunset, SkyMotion::Still), mood);
     return stage;
 }
 

@@ -87,7 +87,7 @@ TrackParts BuildTrack(SceneObject& root, Track track) {
     parts.scenery = AddEndless(world, SceneryMesh(track), parts.sceneryMaterial, sceneryRepeat, sceneryOrder);
 
     SceneObject& sky = ChildAt(world, "sky");
-    const std::vector<SkyLayer> layers = SkyOf(track);
+    const std::vector<SkyLayer> layers = SkyOf(track, SkyMotion::Drifting);
     const std::vector<Ref<MeshRenderer>> coats = AddSky(sky, layers, MoodsOf(track).front());
     std::vector<Weather::Tint> tints{{ground, "_LineColor", &Mood::ridge, gridBrightness}};
     for (std::size_t i = 0; i < layers.size(); ++i) {

@@ -86,7 +86,7 @@ void AddViews(SceneObject& rig, std::size_t index) {
 
 /// On the play camera: shows the fever's streaks, which start from a ring around the far road whatever the lens, and
 /// the pulsing glow that frames the view.
-class FeverLines final : public Component {
+class FeverCameraEffects final : public Component {
 public:
     /// The ring's radius, small enough to clear the road, and its share of the view's half height.
     static constexpr float radius = 0.4f;
@@ -126,10 +126,10 @@ void AddPlayCamera(SceneObject& rig, Art::Track track) {
 
     const Ref<SceneObject> feverLines = object->CreateChild("FeverLines");
     Art::BuildFeverSpeedLines(*feverLines);
-    feverLines->SetLocalScale(Vec3(FeverLines::radius));
+    feverLines->SetLocalScale(Vec3(FeverCameraEffects::radius));
     feverLines->SetLocalEuler({0, 180, 0});
     feverLines->SetActive(false);
-    const auto fever = object->Add<FeverLines>();
+    const auto fever = object->Add<FeverCameraEffects>();
     fever->lines = feverLines;
     fever->glow = AddFeverGlow(*object);
 }

@@ -98,6 +98,28 @@ TEST_F(Rendering, LayersDepthBlendingBackdropAndFog) {
     EXPECT_TRUE(LooksLike(Seen({0, 0, 1}), blue)) << "the back of an opaque triangle shows";
 }
 
+TEST_F(Rendering, PaintsTheBackdropInItsOrderWhicheverPartsAreOpaque) {
+    // Their distances say nothing: a backdrop lies behind everything, in its painting order.
+    const auto paint = [&](float distance, int order, Color color, Blend blend) {
+        const MaterialPtr material = Plain(color, blend);
+        material->backdrop = true;
+        AddQuad({0, 0, distance}, material)->sorting.order = order;
+    };
+    paint(3, 0, blue, Blend::Opaque);
+    paint(1, 1, green.WithAlpha(0.5f), Blend::Alpha);
+    EXPECT_TRUE(LooksLike(Seen({0, 0, 1}), {0, 0.5f, 0.5f}));
+    paint(4, 2, red, Blend::Opaque);
+    EXPECT_TRUE(LooksLike(Seen({0, 0, 1}), red)) << "a later opaque part hides the earlier ones";
+    paint(2, 3, green.WithAlpha(0.5f), Blend::Alpha);
+    EXPECT_TRUE(LooksLike(Seen({0, 0, 1}), {0.5f, 0.5f, 0}));
+    paint(5, 4, Colors::white, Blend::Additive);
+    EXPECT_TRUE(LooksLike(Seen({0, 0, 1}), Colors::white));
+
+    camera->farClip = 10;
+    AddQuad({0, 0, 9.99f}, Plain(blue));
+    EXPECT_TRUE(LooksLike(Seen({0, 0, 1}), blue)) << "the world lies in front of the backdrop up to the far plane";
+}
+
 TEST_F(Rendering, EveryShaderDrawsWithAndWithoutATexture) {
     const auto quad = AddQuad({0, 0, 2}, nullptr);
     quad->Object().SetLocalEuler({0, 60, 0});

@@ -41,15 +41,18 @@ void UploadPicture(const Texture& texture) {
     Premultiply(picture);
 
     // A software renderer would allocate the texture twice for glGenerateMipmap, and compile a program for it.
-    const int levels = std::bit_width(static_cast<unsigned>(std::max(picture.width, picture.height)));
+    const int levels =
+        texture.shrinks ? std::bit_width(static_cast<unsigned>(std::max(picture.width, picture.height))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
     for (int level = 0; level < levels; ++level) {
         if (level > 0) picture = NextMipmap(picture);
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         picture.pixels.data());
     }
-    SetSampling(texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST,
-                texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    const GLenum shrinking = !texture.shrinks    ? GL_LINEAR
+                             : texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                                 : GL_LINEAR_MIPMAP_NEAREST;
+    SetSampling(shrinking, texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void UploadAlpha(AlphaTexture& texture, bool isNew) {

@@ -72,7 +72,7 @@ void CameraPass::Draw(const Camera& camera, Surface& target, const PixelArea& ar
     glDepthFunc(GL_LEQUAL);
     stream_.Load(std::as_bytes(std::span(queue_.Vertices())), queue_.Indices());
     for (const DrawQueue::Batch& batch : queue_.Batches()) {
-        UseMaterial(*batch.material, camera, area.size.y);
+        UseMaterial(*batch.material, batch.depth, camera, area.size.y);
         stream_.Draw(batch.firstIndex, batch.indexCount, stats_);
     }
     glDisable(GL_DEPTH_TEST);
@@ -104,14 +104,18 @@ Surface* CameraPass::MultisampledFor(const Camera& camera, PixelSize size) {
     return &multisampled_.emplace_back(samples, Surface(size, samples)).second;
 }
 
-void CameraPass::UseMaterial(const Material& material, const Camera& camera, int viewportHeight) {
+void CameraPass::UseMaterial(const Material& material, float depth, const Camera& camera, int viewportHeight) {
     // The X-ray is see-through whatever material it was put on.
     const Blend blend = material.shader == Shader::Xray ? Blend::Additive : material.blend;
     const bool opaque = blend == Blend::Opaque;
     Switch(GL_BLEND, !opaque);
     Switch(GL_CULL_FACE, opaque && !material.twoSided);
-    glDepthMask(opaque && !material.backdrop);
-    glDepthRangef(material.backdrop ? 1 : 0, 1);
+    glDepthMask(opaque);
+    if (material.backdrop) {
+        glDepthRangef(depth, depth);
+    } else {
+        glDepthRangef(0, DrawQueue::nearestBackdrop);
+    }
 
     const TexturePtr texture = material.MainTexture();
     if (texture) textures_.Bind(*texture);

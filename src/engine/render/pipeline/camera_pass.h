@@ -19,7 +19,7 @@ private:
     void Gather(const Camera& camera);
     /// The surface on which to draw with smooth edges; null when the camera draws straight to its target.
     Surface* MultisampledFor(const Camera& camera, PixelSize size);
-    void UseMaterial(const Material& material, const Camera& camera, int viewportHeight);
+    void UseMaterial(const Material& material, float depth, const Camera& camera, int viewportHeight);
 
     TextureCache& textures_;
     FrameStats& stats_;

@@ -93,9 +93,10 @@ const Material& DrawQueue::MaterialFor(const TexturePtr& texture) {
 
 void DrawQueue::Close(std::size_t firstIndex, const Vec3& centre, const Material& material, Sorting sorting) {
     if (firstIndex == indices_.size()) return;
-    const Pass pass = material.backdrop                 ? Pass::Backdrop
-                      : material.blend == Blend::Opaque ? Pass::Opaque
-                                                        : Pass::Blended;
+    const bool opaque = material.blend == Blend::Opaque;
+    const Pass pass = material.backdrop ? (opaque ? Pass::HidingBackdrop : Pass::Backdrop)
+                      : opaque          ? Pass::Opaque
+                                        : Pass::Blended;
 
     // Only alpha blending depends on the order; everything else is ranked by material, so that it batches.
     float rank = -glm::dot(centre - view_->position, view_->forward);
@@ -110,14 +111,35 @@ void DrawQueue::Close(std::size_t firstIndex, const Vec3& centre, const Material
 }
 
 void DrawQueue::Sort() {
-    std::ranges::stable_sort(
-        items_, {}, [](const Item& item) { return std::tie(item.pass, item.sorting, item.additive, item.rank); });
+    std::ranges::stable_sort(items_, [](const Item& a, const Item& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        if (a.sorting != b.sorting)
+            return a.pass == Pass::HidingBackdrop ? b.sorting < a.sorting : a.sorting < b.sorting;
+        return std::tie(a.additive, a.rank) < std::tie(b.additive, b.rank);
+    });
+
+    // Each place in the backdrop's painting order gets a depth of its own, the first the far plane's.
+    constexpr std::ptrdiff_t backdropDepths = 64;
+    constexpr float depthStep = (1 - nearestBackdrop) / backdropDepths;
+    backdropPlaces_.clear();
+    for (const Item& item : items_) {
+        if (item.pass == Pass::HidingBackdrop || item.pass == Pass::Backdrop) backdropPlaces_.push_back(item.sorting);
+    }
+    std::ranges::sort(backdropPlaces_);
+    backdropPlaces_.erase(std::ranges::unique(backdropPlaces_).begin(), backdropPlaces_.end());
+    const auto depthOf = [&](const Item& item) {
+        if (item.pass != Pass::HidingBackdrop && item.pass != Pass::Backdrop) return 0.0f;
+        const auto place = std::ranges::lower_bound(backdropPlaces_, item.sorting) - backdropPlaces_.begin();
+        return 1 - static_cast<float>(std::min(place, backdropDepths - 1)) * depthStep;
+    };
+
     batches_.clear();
     sortedIndices_.clear();
     for (const Item& item : items_) {
         const Batch& triangles = item.triangles;
-        if (batches_.empty() || batches_.back().material != triangles.material) {
-            batches_.push_back({triangles.material, static_cast<std::uint32_t>(sortedIndices_.size())});
+        const float depth = depthOf(item);
+        if (batches_.empty() || batches_.back().material != triangles.material || batches_.back().depth != depth) {
+            batches_.push_back({triangles.material, static_cast<std::uint32_t>(sortedIndices_.size()), 0, depth});
         }
         batches_.back().indexCount += triangles.indexCount;
         const auto first = indices_.begin() + triangles.firstIndex;

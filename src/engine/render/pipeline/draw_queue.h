@@ -40,7 +40,13 @@ public:
         const Material* material = nullptr;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// For a backdrop, the depth that it lies at: the later it is painted, the nearer, within a hair of the far
+        /// plane. Everything else lies in front of all of them.
+        float depth = 0;
     };
+
+    /// The depths of the backdrops lie beyond this, and those of all else within it.
+    static constexpr float nearestBackdrop = 1 - 0x1p-12f;
 
     /// Empties the queue for a camera, keeping its memory.
     void Restart(const Camera& camera);
@@ -55,14 +61,16 @@ public:
     /// A blended, unlit material that shows a texture: for sprites and texts in the world.
     const Material& MaterialFor(const TexturePtr& texture);
 
-    /// Opaque things first, then the backdrop, then what is blended.
+    /// Opaque things first, then the backdrop, then what is blended. The opaque parts of the backdrop come first in
+    /// it, the latest painted first, so that what they hide of the earlier parts is never drawn: each part's depth
+    /// keeps it behind those painted after it.
     void Sort();
     const std::vector<Batch>& Batches() const { return batches_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return sortedIndices_; }
 
 private:
-    enum class Pass { Opaque, Backdrop, Blended };
+    enum class Pass { Opaque, HidingBackdrop, Backdrop, Blended };
 
     struct Item {
         Pass pass;
@@ -82,6 +90,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<std::uint32_t> sortedIndices_;
     std::vector<Batch> batches_;
+    std::vector<Sorting> backdropPlaces_;
     std::map<const Texture*, Material> textureMaterials_;
 };
 

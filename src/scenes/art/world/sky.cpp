@@ -90,8 +90,10 @@ TexturePtr RaysTexture() {
     });
 }
 
-TexturePtr Repeating(TexturePtr texture) {
+/// The sky is drawn larger than its textures' pixels on any screen, so they need no smaller copies of themselves.
+TexturePtr SkyTexture(TexturePtr texture) {
     texture->wrap = Texture::Wrap::Repeat;
+    texture->shrinks = false;
     return texture;
 }
 
@@ -112,13 +114,13 @@ void AddStars(MeshBuilder& mesh) {
     }
 }
 
-/// A sun that sets in slices.
-void AddSun(MeshBuilder& mesh) {
+/// A sun that sets in slices, whose face hides what lies behind it.
+void AddSun(MeshBuilder& halo, MeshBuilder& face) {
     constexpr float radius = 5.6f;
     constexpr float centre = 2.2f;
     constexpr Color top = Color::FromHex(0xf5c63c);
     constexpr Color bottom = Color::FromHex(0xf0447c);
-    AddDisc(mesh, {0, centre}, radius - 0.05f, radius + 2.2f, Theme::orange.WithAlpha(0.3f),
+    AddDisc(halo, {0, centre}, radius - 0.05f, radius + 2.2f, Theme::orange.WithAlpha(0.3f),
             Theme::magenta.WithAlpha(0));
 
     const auto edge = [&](float side, float height) {
@@ -127,7 +129,7 @@ void AddSun(MeshBuilder& mesh) {
                                    Lerp(bottom, top, InverseLerp(-0.5f, centre + radius * 0.85f, height))};
     };
     const auto slice = [&](float low, float high) {
-        mesh.Quad(edge(-1, low), edge(-1, high), edge(1, high), edge(1, low));
+        face.Quad(edge(-1, low), edge(-1, high), edge(1, high), edge(1, low));
     };
     float height = -0.6f;
     for (float gap = 0.42f; gap > 0.1f; gap -= 0.055f) {
@@ -142,14 +144,14 @@ void AddSun(MeshBuilder& mesh) {
     for (int i = 0; i < steps; ++i) slice(level(i), level(i + 1));
 }
 
-void AddMoon(MeshBuilder& mesh, Vec2 centre, float radius, Color color) {
-    AddDisc(mesh, centre, radius * 0.98f, radius * 1.9f, color.WithAlpha(0.25f), color.WithAlpha(0));
-    AddDisc(mesh, centre, 0, radius, color, Scaled(color, 0.9f));
+void AddMoon(MeshBuilder& halo, MeshBuilder& face, Vec2 centre, float radius, Color color) {
+    AddDisc(halo, centre, radius * 0.98f, radius * 1.9f, color.WithAlpha(0.25f), color.WithAlpha(0));
+    AddDisc(face, centre, 0, radius, color, Scaled(color, 0.9f));
     constexpr Vec3 craters[] = {
         {-0.35f, 0.3f, 0.22f}, {0.35f, -0.15f, 0.28f}, {-0.25f, -0.45f, 0.14f}, {0.25f, 0.55f, 0.1f}};
     const Color shade = Scaled(color, 0.85f);
     for (const Vec3& crater : craters)
-        AddDisc(mesh, centre + Vec2(crater) * radius, 0, crater.z * radius, shade, shade, 14);
+        AddDisc(face, centre + Vec2(crater) * radius, 0, crater.z * radius, shade, shade, 14);
 }
 
 void AddLine(MeshBuilder& mesh, Vec2 from, Vec2 to, Color fromColor, Color toColor) {
@@ -237,8 +239,10 @@ void AddCurtain(MeshBuilder& mesh, float base, float phase, Color low, Color hig
 
 }  // namespace
 
-std::vector<SkyLayer> SkyOf(Track track) {
-    MeshBuilder night, glow, sights, outlines;
+std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion) {
+    // Only the aurora's sights are textured: elsewhere a texture would only cost the time to sample it.
+    const bool shimmers = motion == SkyMotion::Drifting && track == Track::Aurora;
+    MeshBuilder night, glow, stars, sights, solid, outlines;
     const Color dusk = Color::FromHex(track == Track::Sunset ? 0x2b0f66 : track == Track::City ? 0x1b1460 : 0x0a1c48);
     const Color haze = HazeOf(track);
     AddBands(night, {{belowHorizon, dusk}, {8, dusk}, {18, Theme::ink}, {80, Theme::ink}});
@@ -246,28 +250,33 @@ std::vector<SkyLayer> SkyOf(Track track) {
                     {1, Colors::white},
                     {5, Colors::white.WithAlpha(0.42f)},
                     {11, Colors::white.WithAlpha(0)}});
-    AddStars(sights);
+    // Beside the curtains the stars stand on a coat of their own, so that only the curtains sample the rays.
+    AddStars(shimmers ? stars : sights);
     switch (track) {
         case Track::Sunset:
-            AddSun(sights);
-            AddRange(sights, outlines, Color::FromHex(0x35188a), haze, 1.05f);
+            AddSun(sights, solid);
+            AddRange(solid, outlines, Color::FromHex(0x35188a), haze, 1.05f);
             break;
         case Track::City:
-            AddMoon(sights, {0.5f, 3.4f}, 4.2f, Color::FromHex(0x9aa0d8));
-            AddSkyline(sights, outlines, haze);
+            AddMoon(sights, solid, {0.5f, 3.4f}, 4.2f, Color::FromHex(0x9aa0d8));
+            AddSkyline(solid, outlines, haze);
             break;
         case Track::Aurora:
             AddCurtain(sights, 10.5f, 2.4f, Theme::cyan, Theme::magenta);
             AddCurtain(sights, 6, 0.3f, Color::FromHex(0x3cf0a0), Theme::violet);
-            AddRange(sights, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
+            AddRange(solid, outlines, Color::FromHex(0x2a5488), haze, 1.5f);
             break;
     }
-    // Only the aurora's sights are textured: elsewhere a texture would only cost the time to sample it.
-    const TexturePtr rays = track == Track::Aurora ? Repeating(RaysTexture()) : nullptr;
-    return {{night.Build("night"), Blend::Opaque},
-            {glow.Build("glow"), Blend::Additive, &Mood::horizon, Repeating(HazeTexture())},
-            {sights.Build("sights"), Blend::Alpha, nullptr, rays},
-            {outlines.Build("outlines"), Blend::Alpha, &Mood::ridge}};
+    const TexturePtr streaks = motion == SkyMotion::Drifting ? SkyTexture(HazeTexture()) : nullptr;
+    std::vector<SkyLayer> layers{{night.Build("night"), Blend::Opaque},
+                                 {glow.Build("glow"), Blend::Additive, &Mood::horizon, streaks}};
+    if (shimmers) layers.push_back({stars.Build("stars")});
+    // What hides the sky behind it is opaque, so that the parts that it hides are never drawn.
+    layers.insert(layers.end(),
+                  {{sights.Build("sights"), Blend::Alpha, nullptr, shimmers ? SkyTexture(RaysTexture()) : nullptr},
+                   {solid.Build("solid"), Blend::Opaque},
+                   {outlines.Build("outlines"), Blend::Alpha, &Mood::ridge}});
+    return layers;
 }
 
 std::vector<Ref<MeshRenderer>> AddSky(SceneObject& root, const std::vector<SkyLayer>& layers, const Mood& mood) {
@@ -275,6 +284,8 @@ std::vector<Ref<MeshRenderer>> AddSky(SceneObject& root, const std::vector<SkyLa
     for (const SkyLayer& layer : layers) {
         const MaterialPtr material = BackdropMaterial(layer.mesh->Name(), Shader::Unlit, layer.blend);
         material->fog = false;
+        // The faces of the mountains turn either way.
+        material->twoSided = true;
         if (layer.tint) material->SetColor("_Color", mood.*layer.tint);
         if (layer.texture) material->SetMainTexture(layer.texture);
         const Ref<MeshRenderer> renderer = AddMesh(root, layer.mesh->Name(), layer.mesh, material);

@@ -11,13 +11,20 @@ struct SkyLayer {
     MeshPtr mesh;
     Blend blend = Blend::Alpha;
     Color Mood::*tint = nullptr;  ///< The colour of the mood that it takes, if any.
-    /// Shows its layer unchanged at rest, and moves across it when its offset is scrolled.
+    /// Multiplies its layer, and moves across it when its offset is scrolled.
     TexturePtr texture;
 };
 
-/// In painting order, laid out for a vertical field of view of 60 degrees. The coats "glow" and, on the aurora,
-/// "sights" are textured so that scrolling their textures' offsets sideways drifts the haze and shimmers the curtains.
-std::vector<SkyLayer> SkyOf(Track track);
+/// Whether a sky moves. Only a drifting one is textured: a still one would show the haze as standing streaks.
+enum class SkyMotion { Still, Drifting };
+
+/// In painting order, laid out for a vertical field of view of 60 degrees. A drifting sky's coat "glow" has streaks
+/// of haze that darken it by up to half towards the horizon, and its aurora's "sights" have rays across the curtains,
+/// whose stars stand on a coat "stars" before them; scrolling the textures' offsets sideways drifts the haze and
+/// shimmers the rays.
+/// The faces of the sun or the moon and of the mountains or the skyline stand on an opaque coat "solid" after the
+/// sights, their halos among the sights.
+std::vector<SkyLayer> SkyOf(Track track, SkyMotion motion);
 
 /// Shows the layers as children of `root`, behind all else, and gives their renderers in the same order.
 std::vector<Ref<MeshRenderer>> AddSky(SceneObject& root, const std::vector<SkyLayer>& layers, const Mood& mood);
