@@ -1,6 +1,7 @@
 #include "content/resources/downloads/down_task_runner.h"
 #include "content/resources/resmgr_native.h"
 #include "engine/core/time.h"
+#include "engine/net/web_request.h"
 #include "resource_fixture.h"
 #include "support/nginx_server.h"
 #include "support/scripted_server.h"
@@ -46,7 +47,7 @@ TEST_F(RealClock, AStalledDownloadIsGivenUpInTimeWhileTheGameIsPausedOrItsFrames
         std::size_t requests;
     } cases[] = {
         {"silence", ScriptedServer::Silence(), DownTaskRunner::watchSeconds * DownTaskRunner::attempts, 3},
-        {"stall", ScriptedServer::CutOff(newerTable, 1000, true), DownTaskRunner::stallSeconds, 1},
+        {"stall", ScriptedServer::CutOff(newerTable, 1000, true), WebRequest::stallSeconds, 1},
         {"trickle", ScriptedServer::Trickle(5ms), deadline, 1},
     };
     // The pause board and an advertisement stop the game's clock; at one frame a second it runs at a third.

@@ -1,7 +1,5 @@
 #include "content/resources/downloads/down_task_runner.h"
 
-#include <fmt/format.h>
-
 #include "content/resources/downloads/download_analytics.h"
 #include "content/resources/resmgr_native.h"
 #include "engine/net/web_request.h"
@@ -14,7 +12,6 @@ DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> toRun) : task(std::move
 }
 
 void DownTaskRunner::WebRequest() {
-    bytesSeen_ = 0;
     const auto target = ResmgrNative::Instance().CachePath(task->path);
     if (task->download && DownloadTaskHandler::FinishFromPartial(target, task->expected)) {
         // The file came whole in an earlier attempt: the answer is read from where it now lies.
@@ -36,17 +33,8 @@ void DownTaskRunner::WebRequest() {
 }
 
 bool DownTaskRunner::Update(float realSeconds) {
-    runningSeconds_ += realSeconds;
-    if (runningSeconds_ > deadline_) return GiveUp(fmt::format("Gave up after {} seconds", deadline_));
-    if (www->DownloadProgress() > 0 || www->DownloadedBytes() > 0) {
-        if (const auto bytes = www->DownloadedBytes(); bytes != bytesSeen_) {
-            bytesSeen_ = bytes;
-            stalledSeconds_ = 0;
-            return false;
-        }
-        stalledSeconds_ += realSeconds;
-        return stalledSeconds_ > stallSeconds && GiveUp(fmt::format("No byte came for {} seconds", stallSeconds));
-    }
+    // Once bytes have come, the request's own limits end a stall or an endless answer.
+    if (www->DownloadProgress() > 0 || www->DownloadedBytes() > 0) return false;
     secondsLeft_ -= realSeconds;
     if (secondsLeft_ >= 0) return false;
 
@@ -58,14 +46,9 @@ bool DownTaskRunner::Update(float realSeconds) {
 }
 
 void DownTaskRunner::Abort() {
-    GiveUp("");
-}
-
-bool DownTaskRunner::GiveUp(const std::string& error) {
-    www->Abort(error);
+    www->Abort();
     if (handler) handler->Clean();
     handler.reset();
-    return true;
 }
 
 bool DownTaskRunner::RestartAfterWrongResume() {

@@ -12,8 +12,6 @@ class DownTaskRunner {
 public:
     static constexpr float watchSeconds = 5;
     static constexpr int attempts = 3;
-    /// Once bytes have come, this long without another gives the task up.
-    static constexpr float stallSeconds = 20;
     /// Every task has this long, and a download more for its size at the slowest pace worth waiting for.
     static constexpr float deadlineSeconds = 60;
     static constexpr float slowestBytesPerSecond = 16 * 1024;
@@ -27,8 +25,8 @@ public:
 
     /// Starts a fresh request.
     void WebRequest();
-    /// Watches for the first byte, for a stall after it and for the deadline, given the real seconds since the last
-    /// step. True when the request is given up and aborted.
+    /// Watches for the first byte, given the real seconds since the last step, and asks again when none has come. The
+    /// request itself gives up a stall after it and the deadline. True when the task is given up and aborted.
     bool Update(float realSeconds);
     /// Keeps the partial file.
     void Abort();
@@ -40,14 +38,9 @@ public:
     static bool IsImage(std::string_view url) { return url.ends_with(".png") || url.ends_with(".jpg"); }
 
 private:
-    bool GiveUp(const std::string& error);
-
     float secondsLeft_ = watchSeconds;
     int attemptsLeft_ = attempts;
     float deadline_ = deadlineSeconds;
-    float runningSeconds_ = 0;
-    float stalledSeconds_ = 0;
-    std::uint64_t bytesSeen_ = 0;
     bool restarted_ = false;
 };
 
