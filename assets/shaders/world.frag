@@ -3,8 +3,10 @@ in vec4 shade;
 in vec2 texel;
 #endif
 #ifdef TEXTURED
-in vec3 haze;
 uniform sampler2D image;
+#endif
+#ifdef FOGGED
+in vec3 haze;
 #endif
 #ifdef GRID
 in float lineStrength;
@@ -17,7 +19,10 @@ out vec4 pixel;
 void main() {
     pixel = shade;
 #ifdef TEXTURED
-    pixel = texture(image, texel) * pixel + vec4(haze, 0.0);
+    pixel = texture(image, texel) * pixel;
+#endif
+#ifdef FOGGED
+    pixel.rgb += haze;
 #endif
 #ifdef GRID
     vec2 cellsPerPixel = fwidth(texel) * linePixels;

@@ -23,7 +23,8 @@ out vec4 shade;
 #if defined(TEXTURED) || defined(GRID)
 out vec2 texel;
 #endif
-#ifdef TEXTURED
+// The fog that a textured opaque surface takes over its texture. Elsewhere it is none, or in the shade.
+#ifdef FOGGED
 out vec3 haze;
 #endif
 #ifdef GRID
@@ -65,9 +66,9 @@ void main() {
     float alpha = mix(1.0, min(surface.a, 1.0) * (1.0 - fog), blending.x);
     float opaqueFog = fog * (1.0 - blending.x);
     shade = vec4(surface.rgb * alpha * (1.0 - opaqueFog), alpha * blending.y);
-#ifdef TEXTURED
+#ifdef FOGGED
     haze = fogColor * opaqueFog;
-#else
+#elif !defined(TEXTURED)
     shade.rgb += fogColor * opaqueFog;
 #endif
 #if defined(TEXTURED) || defined(GRID)

@@ -61,6 +61,9 @@ public:
     bool twoSided = false;
     /// Lies behind everything else however near it is, and is painted in sorting order: the sky.
     bool backdrop = false;
+    /// Whether what is nearer hides it, and it what is farther. A picture that fills the view of a camera that sees
+    /// nothing else needs no depth, and a software renderer draws it at a fraction of the cost without.
+    bool depthTested = true;
 
 private:
     template <class T>

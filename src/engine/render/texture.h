@@ -41,6 +41,9 @@ public:
     /// Whether it keeps smaller copies of itself for being drawn smaller than its pixels. One that is never drawn
     /// so can go without: a software renderer samples it at a fraction of the cost.
     bool shrinks = true;
+    /// Whether it blends neighbouring pixels. One that is only ever drawn pixel for pixel needs not, and a software
+    /// renderer samples it at a fraction of the cost without. A render texture's is read whenever it is drawn.
+    bool smooth = true;
 
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}

@@ -26,6 +26,8 @@ void RTCamera::SetResolution(float rate) {
 
 void RTCamera::FitScreen() {
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size() * rate_), 1);
+    // At the screen's own size the quad shows it pixel for pixel.
+    rt->smooth = size != glm::ivec2(Screen::Size());
     if (size == glm::ivec2(rt->Size())) return;
     rt->Resize(size.x, size.y);
     quadTF->SetLocalScale({rt->Size().x / rt->Size().y, 1, 1});

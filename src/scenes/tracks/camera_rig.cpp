@@ -144,6 +144,7 @@ void BuildRtCamera(SceneObject& root) {
 
     const auto scaler = root.Add<RTCamera>();
     scaler->mat = Material::Create("RTCamera");
+    scaler->mat->depthTested = false;
     scaler->quadTF = root.CreateChild("Quad");
     scaler->quadTF->layer = Art::Layer::screenQuad;
     scaler->quadTF->SetLocalPosition(worldForward);

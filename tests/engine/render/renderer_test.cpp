@@ -131,6 +131,32 @@ TEST_F(Rendering, EveryShaderDrawsWithAndWithoutATexture) {
     }
 }
 
+TEST_F(Rendering, ATexturedSurfaceTakesTheFogWhenOpaqueAndFadesInItWhenBlended) {
+    const MaterialPtr sky = Plain(blue);
+    sky->backdrop = true;
+    AddQuad({0, 0, 1}, sky);
+    camera->fog = Fog{Colors::white, 2, 6};
+    const auto quad = AddQuad({0, 0, 4}, nullptr);
+    for (const auto& [blend, seen] :
+         {std::pair{Blend::Opaque, Color{0.5f, 0.5f, 0.5f}}, {Blend::Alpha, {0, 0, 0.5f}}}) {
+        quad->SetSharedMaterial(Plain(Colors::white, blend));
+        quad->SharedMaterial()->SetMainTexture(Texture::FromPicture({1, 1, Colors::black}));
+        EXPECT_TRUE(LooksLike(Seen({0, 0, 4}), seen)) << static_cast<int>(blend);
+    }
+}
+
+TEST_F(Rendering, AMaterialThatTestsNoDepthNeitherHidesNorIsHidden) {
+    const auto nearer = AddQuad({0, 0, 2}, Plain(red));
+    const MaterialPtr picture = Plain(green);
+    picture->depthTested = false;
+    AddQuad({0, 0, 4}, picture)->sorting.order = 1;
+    EXPECT_TRUE(LooksLike(Seen({0, 0, 2}), green));
+
+    nearer->SetEnabled(false);
+    AddQuad({0, 0, 6}, Plain(blue))->sorting.order = 2;
+    EXPECT_TRUE(LooksLike(Seen({0, 0, 2}), blue));
+}
+
 TEST_F(Rendering, TexturesStayUprightThroughARenderTexture) {
     const char* redOverBlue = R"(<svg width="8" height="8"><rect width="8" height="4" fill="red"/>
                                  <rect y="4" width="8" height="4" fill="blue"/></svg>)";
@@ -171,6 +197,25 @@ TEST_F(Rendering, BloomSpreadsOnlyWhatIsBright) {
     }
     quad->SetSharedMaterial(Plain({0, 0.5f, 0}));
     EXPECT_EQ(Seen(beside).g, 0);
+}
+
+TEST_F(Rendering, ThePictureOfARenderTextureThatIsNotSmoothedGlowsAsSmoothly) {
+    // Thin and slanting, so that each pixel of the glow has only some of its pixels lit.
+    const auto line = AddQuad({0, 0, 8}, Plain(green));
+    line->Object().SetLocalScale({0.03f, 4, 1});
+    line->Object().SetLocalEuler({0, 0, 20});
+    camera->Object().Add<Bloom>();
+    camera->targetTexture = std::make_shared<RenderTexture>(100, 200);
+    AddFlat(0, [&](DrawList& list) {
+        list.AddRect({camera->targetTexture.get()}, {{0, 0}, {100, 200}}, Colors::white);
+    });
+
+    const Picture smoothed = Global<Renderer>().Capture();
+    // The sampling changes as the picture is shown, so the glow reads it unsmoothed from the next frame.
+    camera->targetTexture->smooth = false;
+    Global<Renderer>().DrawFrame();
+    const Picture exact = Global<Renderer>().Capture();
+    EXPECT_EQ(exact.pixels, smoothed.pixels);
 }
 
 TEST_F(Rendering, OverlaysSortClipAndShowChangedGlyphs) {

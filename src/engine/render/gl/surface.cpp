@@ -14,6 +14,12 @@ void SetSampling(GLenum shrinking, GLenum wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
 }
 
+void SetSmoothing(bool smooth) {
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 Surface::Surface(PixelSize size, int samples) : size_(size), samples_(samples > 1 ? samples : 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (samples_ > 0) {
@@ -27,6 +33,13 @@ Surface::Surface(PixelSize size, int samples) : size_(size), samples_(samples > 
     Target(Whole());
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Surface::BindTexture(bool smooth) {
+    BindTexture();
+    if (smooth == smooth_) return;
+    SetSmoothing(smooth);
+    smooth_ = smooth;
 }
 
 GlRenderbuffer Surface::Attach(GLenum attachment, GLenum format) const {

@@ -33,6 +33,8 @@ public:
     /// The same with a depth buffer, which is made at the first call.
     void TargetWithDepth(const PixelArea& area);
     void BindTexture() const { glBindTexture(GL_TEXTURE_2D, texture_); }
+    /// Binds it, blending neighbouring pixels or not when it is sampled.
+    void BindTexture(bool smooth);
 
     /// Copies an area to the same place on a surface of the same size.
     void ResolveTo(Surface& other, const PixelArea& area) const;
@@ -49,9 +51,12 @@ private:
     GlTexture texture_;
     std::optional<GlRenderbuffer> sampledColor_;
     std::optional<GlRenderbuffer> depth_;
+    bool smooth_ = true;
 };
 
 /// Sets how the bound texture is filtered, and what lies beyond its edges.
 void SetSampling(GLenum shrinking, GLenum wrap);
+/// Sets whether the bound texture blends neighbouring pixels, whether it is drawn smaller or larger.
+void SetSmoothing(bool smooth);
 
 }  // namespace hm

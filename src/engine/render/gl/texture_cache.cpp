@@ -53,6 +53,7 @@ void UploadPicture(const Texture& texture) {
                              : texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR
                                                  : GL_LINEAR_MIPMAP_NEAREST;
     SetSampling(shrinking, texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (!texture.smooth) SetSmoothing(false);
 }
 
 void UploadAlpha(AlphaTexture& texture, bool isNew) {
@@ -76,7 +77,7 @@ void UploadAlpha(AlphaTexture& texture, bool isNew) {
 
 void TextureCache::Bind(Texture& texture) {
     Entry& entry = EntryOf(texture);
-    if (entry.surface) return entry.surface->BindTexture();
+    if (entry.surface) return entry.surface->BindTexture(texture.smooth);
 
     const bool isNew = !entry.pixels;
     if (isNew) entry.pixels.emplace();

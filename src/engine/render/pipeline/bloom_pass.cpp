@@ -2,6 +2,13 @@
 
 namespace hm {
 
+BloomPass::BloomPass(FrameStats& stats) : stats_(stats) {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(smooth_, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(smooth_, wrap, GL_CLAMP_TO_EDGE);
+}
+
 void BloomPass::Apply(const Bloom& bloom, Surface& picture, const PixelArea& area) {
     if (bloom.intensity <= 0) return;
     const PixelSize size = glm::max(Vec2(area.size) * std::clamp(bloom.resolutionScale, 0.05f, 1.0f), 1.0f);
@@ -13,6 +20,7 @@ void BloomPass::Apply(const Bloom& bloom, Surface& picture, const PixelArea& are
     const Vec2 glowPixel = 1.0f / Vec2(size);
     const Vec2 share = Vec2(area.size) / Vec2(picture.Size());
     glBindVertexArray(noVertices_);
+    glBindSampler(0, smooth_);
     glDisable(GL_BLEND);
 
     Program& pick = programs_.Use(bloom.antiFlicker ? "PICK FINE" : "PICK");
@@ -36,6 +44,7 @@ void BloomPass::Apply(const Bloom& bloom, Surface& picture, const PixelArea& are
     programs_.Use("ADD").Set("region", wholeImage);
     Cover(*glow_, picture, area);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindSampler(0, 0);
 }
 
 void BloomPass::Cover(const Surface& from, Surface& to, const PixelArea& area) {

@@ -10,7 +10,7 @@ namespace hm {
 /// Adds the glow of its bright parts to an area of a surface.
 class BloomPass {
 public:
-    explicit BloomPass(FrameStats& stats) : stats_(stats) {}
+    explicit BloomPass(FrameStats& stats);
 
     void Apply(const Bloom& bloom, Surface& picture, const PixelArea& area);
 
@@ -21,6 +21,8 @@ private:
     FrameStats& stats_;
     ProgramFamily programs_{"bloom"};
     GlVertexArray noVertices_;
+    /// The glow blends neighbouring pixels, whatever sampling the picture has of its own.
+    GlSampler smooth_;
     std::optional<Surface> glow_;
     std::optional<Surface> halfBlurred_;
 };

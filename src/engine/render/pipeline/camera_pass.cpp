@@ -19,8 +19,10 @@ Vec4 ToVec4(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 
-std::string SwitchesFor(Shader shader, bool textured) {
-    const std::string switches = textured ? "TEXTURED " : "";
+/// Fog over a texture costs every pixel, so only an opaque surface that the fog reaches pays for it.
+std::string SwitchesFor(Shader shader, bool textured, bool fogged) {
+    std::string switches = textured ? "TEXTURED " : "";
+    if (textured && fogged) switches += "FOGGED ";
     switch (shader) {
         case Shader::Lit: return switches + "LIT";
         case Shader::Grid: return switches + "GRID";
@@ -68,7 +70,6 @@ void CameraPass::Draw(const Camera& camera, Surface& target, const PixelArea& ar
     ClearFor(camera);
     if (queue_.Batches().empty()) return;
 
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     stream_.Load(std::as_bytes(std::span(queue_.Vertices())), queue_.Indices());
     for (const DrawQueue::Batch& batch : queue_.Batches()) {
@@ -110,7 +111,8 @@ void CameraPass::UseMaterial(const Material& material, float depth, const Camera
     const bool opaque = blend == Blend::Opaque;
     Switch(GL_BLEND, !opaque);
     Switch(GL_CULL_FACE, opaque && !material.twoSided);
-    glDepthMask(opaque);
+    Switch(GL_DEPTH_TEST, material.depthTested);
+    glDepthMask(opaque && material.depthTested);
     if (material.backdrop) {
         glDepthRangef(depth, depth);
     } else {
@@ -125,7 +127,7 @@ void CameraPass::UseMaterial(const Material& material, float depth, const Camera
     Mat4 upsideDown(1);
     upsideDown[1][1] = -1;
 
-    Program& program = programs_.Use(SwitchesFor(material.shader, texture != nullptr));
+    Program& program = programs_.Use(SwitchesFor(material.shader, texture != nullptr, fog && opaque));
     program.Set("worldToClip", upsideDown * eye.worldToClip);
     program.Set("eye", eye.position);
     program.Set("eyeRight", eye.right);
