@@ -41,9 +41,6 @@ public:
     /// Whether it keeps smaller copies of itself for being drawn smaller than its pixels. One that is never drawn
     /// so can go without: a software renderer samples it at a fraction of the cost.
     bool shrinks = true;
-    /// Whether it blends neighbouring pixels. One that is only ever drawn pixel for pixel needs not, and a software
-    /// renderer samples it at a fraction of the cost without. A render texture's is read whenever it is drawn.
-    bool smooth = true;
 
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}
@@ -84,6 +81,9 @@ public:
 
     /// Samples per pixel: 1 is none, and 0 follows the quality settings.
     int antiAliasing = 0;
+    /// Whether it blends neighbouring pixels when it is drawn, which one shown pixel for pixel needs not: a software
+    /// renderer samples it at a fraction of the cost without.
+    bool smooth = true;
 };
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;

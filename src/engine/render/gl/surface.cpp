@@ -14,12 +14,6 @@ void SetSampling(GLenum shrinking, GLenum wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
 }
 
-void SetSmoothing(bool smooth) {
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-}
-
 Surface::Surface(PixelSize size, int samples) : size_(size), samples_(samples > 1 ? samples : 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (samples_ > 0) {
@@ -38,7 +32,9 @@ Surface::Surface(PixelSize size, int samples) : size_(size), samples_(samples > 
 void Surface::BindTexture(bool smooth) {
     BindTexture();
     if (smooth == smooth_) return;
-    SetSmoothing(smooth);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     smooth_ = smooth;
 }
 

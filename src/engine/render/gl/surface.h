@@ -56,7 +56,5 @@ private:
 
 /// Sets how the bound texture is filtered, and what lies beyond its edges.
 void SetSampling(GLenum shrinking, GLenum wrap);
-/// Sets whether the bound texture blends neighbouring pixels, whether it is drawn smaller or larger.
-void SetSmoothing(bool smooth);
 
 }  // namespace hm

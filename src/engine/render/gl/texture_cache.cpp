@@ -53,7 +53,6 @@ void UploadPicture(const Texture& texture) {
                              : texture.trilinear ? GL_LINEAR_MIPMAP_LINEAR
                                                  : GL_LINEAR_MIPMAP_NEAREST;
     SetSampling(shrinking, texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!texture.smooth) SetSmoothing(false);
 }
 
 void UploadAlpha(AlphaTexture& texture, bool isNew) {
@@ -77,7 +76,8 @@ void UploadAlpha(AlphaTexture& texture, bool isNew) {
 
 void TextureCache::Bind(Texture& texture) {
     Entry& entry = EntryOf(texture);
-    if (entry.surface) return entry.surface->BindTexture(texture.smooth);
+    // Only a render texture has a surface.
+    if (entry.surface) return entry.surface->BindTexture(static_cast<RenderTexture&>(texture).smooth);
 
     const bool isNew = !entry.pixels;
     if (isNew) entry.pixels.emplace();
