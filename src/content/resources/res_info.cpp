@@ -80,14 +80,16 @@ GroupTable::File ResInfo::ToStored() const {
 }
 
 std::optional<ListedCopy> ResInfo::Expected() const {
-    if (!remotehash.empty()) {
-        if (remotesize < 0) return std::nullopt;
-        return ListedCopy{remotehash, static_cast<std::uint64_t>(remotesize)};
-    }
+    // A size past any content file's would let an answer run for as long as it likes.
+    const auto listed = [](const std::string& digest, int length) -> std::optional<ListedCopy> {
+        if (length < 0 || length > maxListedSize) return std::nullopt;
+        return ListedCopy{digest, static_cast<std::uint64_t>(length)};
+    };
+    if (!remotehash.empty()) return listed(remotehash, remotesize);
     // A flagged copy here is not the one that the server has, and without its listing nothing says what that is. An
     // older build kept no listings, so even a file that it knew only from the server may be named by an old digest.
-    if (needupdate || hash.empty() || size < 0) return std::nullopt;
-    return ListedCopy{hash, static_cast<std::uint64_t>(size)};
+    if (needupdate || hash.empty()) return std::nullopt;
+    return listed(hash, size);
 }
 
 std::string ResInfo::ToString() const {
@@ -143,6 +145,16 @@ bool ResInfo::DropCachedCopy(std::string_view why) {
     state = builtIn ? ResState::ResState_UseLocal : ResState::ResState_UseRemote;
     FileUtility::SafeDeleteFile(ResmgrNative::Instance().CachePath(RelativePath()));
     return builtIn;
+}
+
+bool ResInfo::GiveWayToBuiltIn(std::string_view why) {
+    return HasBuiltInCopy(RelativePath()) && DropCachedCopy(why);
+}
+
+void ResInfo::DeleteCachedCopies() const {
+    const auto copy = ResmgrNative::Instance().CachePath(RelativePath());
+    FileUtility::SafeDeleteFile(copy);
+    FileUtility::SafeDeleteFile(copy.string() + ".temp");
 }
 
 bool ResInfo::FallBackFromCache() {

@@ -39,6 +39,10 @@ public:
 
     /// The digest and length that a download of this file must have, or none when nothing vouches for any.
     std::optional<ListedCopy> Expected() const;
+    /// The entry keeps a listing that no content file could match, as an earlier build may have stored.
+    bool HasUnusableListing() const { return !remotehash.empty() && !Expected(); }
+    /// The copy read is a cached one, and the server lists another that is yet to be fetched.
+    bool HasNewerListedCopy() const { return needupdate && state == ResState::ResState_UseDownloaded && Expected(); }
 
     /// The same in the built-in folder, in the cache and on the server.
     std::string RelativePath() const { return group + "/" + name; }
@@ -51,6 +55,10 @@ public:
     /// Forgets the cached copy and deletes it: the built-in copy serves, or none, until the file is fetched again.
     /// False when there is no built-in copy. The tables are not saved.
     bool DropCachedCopy(std::string_view why);
+    /// The same, only where a built-in copy can take the cached one's place; otherwise nothing changes.
+    bool GiveWayToBuiltIn(std::string_view why);
+    /// Deletes the cached copy and any partial download of the file, which the built-in copy has made obsolete.
+    void DeleteCachedCopies() const;
 
     /// Fetches the server's copy into the cache, and takes it only when it is the listed one. After a failure the
     /// entry still names its old copy and stays flagged.

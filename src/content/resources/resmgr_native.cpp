@@ -50,6 +50,7 @@ void ResmgrNative::InitRemote(CheckCallback onFinish, std::vector<std::string> g
         if (!error) {
             Log::Info("(ver)onInitRemote");
             verLocal->MergeRemote(remote, groups);
+            serverAnswered_ = true;
         }
         if (onFinish) onFinish(error);
     };
@@ -136,8 +137,14 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, R
 void ResmgrNative::WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,
                             std::function<void(ResInfo&)> read, std::function<void()> fail) {
     if (!CheckGroupExist(group)) return fail();
-    if (CheckFileExist(group, path)) return read(*GetResInfo(group, path));
-    auto onFinish = [read, fail](ResInfo& entry, const ResourceError& error) { error ? fail() : read(entry); };
+    const auto entry = GetResInfo(group, path);
+    const bool renewed = entry && serverAnswered_ && entry->HasNewerListedCopy();
+    if (CheckFileExist(group, path) && !renewed) return read(*entry);
+    auto onFinish = [this, group, path, read, fail](ResInfo& fetched, const ResourceError& error) {
+        if (!error) return read(fetched);
+        if (CheckFileExist(group, path)) return read(*GetResInfo(group, path));
+        fail();
+    };
     Download(group, path, onFinish, std::move(onProgress));
 }
 

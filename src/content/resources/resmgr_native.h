@@ -26,6 +26,8 @@ public:
     /// Compares them with the server's. A failed check changes nothing.
     void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
     bool HasServer() const { return !remoteurl.empty(); }
+    /// A check of the server has succeeded in this run.
+    bool ServerAnswered() const { return serverAnswered_; }
 
     // Requests by relative path.
     DownTask& LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
@@ -73,9 +75,12 @@ public:
     void LoadBytesFromCache(const std::string& path, const std::string& tag, BytesCallback onLoad);
 
 private:
-    /// Calls `read` with the file's entry once it has a copy on this device, or `fail`.
+    /// Calls `read` with the file's entry once it has a copy on this device, or `fail`. A cached copy of which the
+    /// server lists another is fetched again first while the server answers, and read as it is if that fails.
     void WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,
                   std::function<void(ResInfo&)> read, std::function<void()> fail);
+
+    bool serverAnswered_ = false;
 };
 
 }  // namespace hm

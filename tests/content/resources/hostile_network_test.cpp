@@ -1,3 +1,5 @@
+#include "hostile_network.h"
+
 #include "content/localisation/language_manager.h"
 #include "content/resources/resmgr_native.h"
 #include "content/resources/versions/version_files.h"
@@ -10,164 +12,12 @@
 #include "engine/storage/digest.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
-#include "resource_fixture.h"
-#include "support/nginx_server.h"
-#include "support/scripted_server.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-constexpr char songTable[] = "config-147/Tables/SoundData_cn.txt";
-constexpr char languageTable[] = "config-147/Translator/Languages.txt";
-constexpr char newSong[] = "resources/Songs/2001.mp3";
-constexpr char newChart[] = "resources/Notes/2001.txt";
-// Columns of the song table.
-constexpr int songId = 0, sortId = 2, name = 3, note = 11, file = 20;
-
-std::string Built(const std::string& path) {
-    return ReadFile(ProgramFolder() / "content/android" / path).value();
-}
-
-/// Points the home folder, under which the desktop keeps its data, settings and caches, at an empty folder while it
-/// lives.
-class FreshHome {
-public:
-    FreshHome() {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-            unsetenv(name);
-        }
-        setenv("HOME", folder_.Path().c_str(), 1);
-    }
-    ~FreshHome() {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-    FreshHome(const FreshHome&) = delete;
-    FreshHome& operator=(const FreshHome&) = delete;
-
-    const fs::path& Path() const { return folder_.Path(); }
-
-private:
-    TempFolder folder_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
-/// The game's own tables with one installed song, as a device has them; and the next version on the server, which
-/// adds a song to the catalogue and words the French loading text anew.
-class HostileNetwork : public ResourceFixture {
-protected:
-    HostileNetwork() {
-        fs::remove_all(install.Path() / "content");
-        for (const char* path : {"config-147/Tables/CarData_cn.txt", "config-147/Tables/MileData.txt",
-                                 "config-147/Tables/MileRewardData.txt", songTable, languageTable,
-                                 "resources/Songs/1001.mp3", "resources/Notes/1001.txt"}) {
-            installed[path] = Built(path);
-        }
-        Install(Published(1, installed));
-        installedFiles = FilesUnder(install.Path());
-
-        next = installed;
-        const std::string& table = installed[songTable];
-        catalogueSize = std::ranges::count(table, '\n') - 2;
-        const auto row = table.find("\n1001\t") + 1;
-        auto fields = Split(table.substr(row, table.find('\n', row) - row), '\t');
-        for (const int field : {songId, sortId, note, file}) fields.at(field) = "2001";
-        fields.at(name) = "Night Drive";
-        const std::string added = Join(fields, "\t") + "\n";
-        next[songTable] = table + added;
-        next[languageTable] = Replace(installed[languageTable], "\tChargement...\t", "\tChargement en cours...\t");
-        next[newSong] = installed["resources/Songs/1001.mp3"];
-        next[newChart] = installed["resources/Notes/1001.txt"];
-        published = Published(2, next);
-        for (const auto& [path, bytes] : published) nginx.Put("android/" + path, bytes);
-    }
-
-    /// A session that starts, checks the server and quits before anything is downloaded.
-    void ListOnly(const std::string& server) {
-        Launch(server);
-        ResmgrNative::Instance().InitRemote(nullptr, {"config-147", "resources"});
-        Drain();
-    }
-
-    /// A session in which the player asks for the new song.
-    void AskForTheNewSong(const std::string& server, bool expectPlayable) {
-        StartUp(server);
-        EXPECT_EQ(Audio("2001") != nullptr, expectPlayable);
-        const auto chart = TableParser::ParseValue<NoteData>(Text("Notes/2001").value_or(""));
-        EXPECT_EQ(chart && !chart->empty(), expectPlayable);
-    }
-
-    /// Rewrites the cache's tables as a build from before listings were kept and compared would have left them: four
-    /// fields a line and an index that tells of no comparison. `change` then edits each line.
-    void AsAnEarlierBuildLeftIt(const std::function<void(GroupTable::File&)>& change) const {
-        for (const char* group : {"config-147", "resources"}) {
-            const fs::path path = Cache() / GroupTableName(group);
-            GroupTable table = ParseGroupTable(ReadFile(path).value(), TableSource::Cache);
-            for (auto& line : table.files) {
-                line.listedHash.clear();
-                line.listedSize = 0;
-                change(line);
-            }
-            ASSERT_FALSE(WriteFileAtomically(path, FormatGroupTable(table)));
-        }
-        const fs::path index = Cache() / "vercache.ver.txt";
-        std::string older;
-        for (const auto& line : Split(ReadFile(index).value(), '\n')) {
-            const auto fields = Split(line, '|');
-            older += fields.size() > 3 ? Join({fields.begin(), fields.begin() + 3}, "|") + "\n" : line + "\n";
-        }
-        ASSERT_FALSE(WriteFileAtomically(index, older));
-    }
-
-    /// The cache's entry for a file, as the last session left it.
-    std::shared_ptr<ResInfo> Cached(const std::string& path) {
-        Launch();
-        const auto slash = path.find('/');
-        return ResmgrNative::Instance().GetResInfo(path.substr(0, slash), path.substr(slash + 1));
-    }
-
-    /// Starts offline and checks what the player sees. A partial file, kept to be resumed, is allowed only where said,
-    /// and never longer than the file that the server lists.
-    void ExpectIntact(bool updated, bool partialFilesKept = false) {
-        StartUp();
-        const auto& songs = SongDataManager::Instance().GetAllItem();
-        EXPECT_EQ(std::ssize(songs), catalogueSize + updated);
-        EXPECT_EQ(LanguageManager::usedLanguage(), "French");
-        EXPECT_EQ(PlainStore().GetString("UsedLanguage_DataName"), "French");
-        EXPECT_EQ(LanguageManager::GetString("loading..."), updated ? "Chargement en cours..." : "Chargement...");
-        EXPECT_NE(Audio("1001"), nullptr);
-        EXPECT_EQ(FilesUnder(install.Path()), installedFiles);
-        EXPECT_TRUE(fs::is_empty(home.Path()));
-        for (const auto& [path, bytes] : FilesUnder(Cache())) {
-            if (path.ends_with(".temp")) {
-                EXPECT_TRUE(partialFilesKept) << path;
-                EXPECT_LE(bytes.size(), published.at(path.substr(0, path.size() - 5)).size()) << path;
-                continue;
-            }
-            EXPECT_TRUE(path.ends_with(".ver.txt") || bytes == published.at(path)) << path;
-        }
-    }
-
-    FreshHome home;
-    NginxServer nginx;
-    ScriptedServer rogue;
-    Files installed;
-    Files installedFiles;
-    /// The files of the server's version, and the same with its version files.
-    Files next;
-    Files published;
-    std::ptrdiff_t catalogueSize = 0;
-};
 
 /// What a misbehaving server sends for the content files and for the version files.
 struct Hostile {
@@ -287,7 +137,7 @@ TEST_F(HostileNetwork, ASongThatAnOlderCacheFlagsUnderAnOldDigestPlaysInTheFirst
     ExpectIntact(true);
 }
 
-TEST_F(HostileNetwork, PagesThatAnEarlierBuildKeptAsCachedCopiesGiveWayAfterOneGoodCheck) {
+TEST_F(HostileNetwork, PagesThatAnEarlierBuildKeptAsCachedCopiesGiveWayToTheBuiltInOrTheListedCopy) {
     StartUp();
     LanguageManager::UseLanguage("French");
     StartUp(nginx.Url());
@@ -299,9 +149,15 @@ TEST_F(HostileNetwork, PagesThatAnEarlierBuildKeptAsCachedCopiesGiveWayAfterOneG
         line.size = std::ssize(signIn);
         line.storedState = 2;
     });
+    // One good check sets the table aside for the built-in copy, and flags the chart, which nothing else could stand
+    // in for, to be fetched when it is next asked for.
     StartUp(nginx.Url());
-    ExpectIntact(true);
+    EXPECT_EQ(Cached(songTable)->hash, Sha1Base64(published[songTable]));
+    const auto chart = Cached(newChart);
+    EXPECT_EQ(chart->state, ResState::ResState_UseDownloaded);
+    EXPECT_EQ(chart->Expected(), (ListedCopy{Sha1Base64(published[newChart]), published[newChart].size()}));
     AskForTheNewSong(nginx.Url(), true);
+    ExpectIntact(true);
 
     // The comparison is remembered: later checks of an unchanged server fetch its index alone.
     const auto requestsBefore = nginx.Requests().size();

@@ -209,6 +209,11 @@ TEST_F(ServerContent, AnOlderCacheThatFlaggedAFileWithoutItsListingHasTheTableFe
     ASSERT_THAT(text, HasSubstr("Tables/a.txt|"));
     text = text.substr(0, text.find("|17|") + 3) + text.substr(text.find('\n', text.find("|17|")));
     ASSERT_FALSE(WriteFileAtomically(cachedTable, text));
+    const auto cachedIndex = Cache() / "vercache.ver.txt";
+    text = ReadFile(cachedIndex).value();
+    ASSERT_THAT(text, HasSubstr("config-147|"));
+    text = text.substr(0, text.find("|compared")) + text.substr(text.find('\n', text.find("|compared")));
+    ASSERT_FALSE(WriteFileAtomically(cachedIndex, text));
 
     Launch(nginx.Url());
     EXPECT_THAT(DownloadTable().value_or("success"), HasSubstr("No listing"));

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "content/resources/res_info.h"
+#include "engine/format/strings.h"
+#include "engine/storage/digest.h"
 
 namespace hm {
 namespace {
@@ -18,11 +20,35 @@ TEST(VersionFiles, AnIndexReadsAlikeWithAnyLineEnds) {
     }
 }
 
-TEST(VersionFiles, TheCacheIndexTellsWhichGroupsWereComparedWithAServer) {
-    const VersionIndex index{3, {{"a", "x", 1, true}, {"b", "y", 2}}};
+TEST(VersionFiles, TheCacheIndexTellsWhichGroupsWereComparedWithAServerAndWhichVersionListedThem) {
+    const VersionIndex index{3,
+                             {{"a", "x", 1, true}, {"b", "y", 2}, {"c", "z", 3, true, 12}, {"d", "w", 4, false, 11}}};
     const std::string text = FormatVersionIndex(index);
-    EXPECT_EQ(text, "Ver:3\na|x|1|compared\nb|y|2\n");
+    EXPECT_EQ(text, "Ver:3\na|x|1|compared\nb|y|2\nc|z|3|compared|12\nd|w|4||11\n");
     EXPECT_EQ(ParseVersionIndex(text), index);
+}
+
+TEST(VersionFiles, ATableMatchesItsDigestWhateverItsLineEndsBecameButNotWhenCut) {
+    const std::string table = "Ver:4|FileCount:2\na|x|3\nb|y|4\n";
+    const std::string digest = Sha1Base64(table);
+    for (const std::string& text : {table, Replace(table, "\n", "\r\n"), Replace(table, "\n", "\r")}) {
+        EXPECT_TRUE(MatchesDigest(text, digest)) << text;
+        EXPECT_FALSE(MatchesDigest(text.substr(0, text.size() - 3), digest)) << text;
+    }
+    // A table published with CRLF line ends is listed by the digest of those bytes.
+    EXPECT_TRUE(MatchesDigest(Replace(table, "\n", "\r\n"), Sha1Base64(Replace(table, "\n", "\r\n"))));
+}
+
+TEST(VersionFiles, APublishedSizeBeyondAnyContentFileIsMalformed) {
+    EXPECT_EQ(ParseGroupTable("a|x|268435456", TableSource::Published).files.at(0).size, maxListedSize);
+    for (const char* text : {"a|x|268435457", "a|x|2147483647", "a|x|-1"}) {
+        EXPECT_THROW(ParseGroupTable(text, TableSource::Published), MalformedVersionFile) << text;
+    }
+    // Nor does a cache line that an earlier build wrote with such a listing vouch for a download.
+    const auto table = ParseGroupTable("a|x|5|19|y|2147483647", TableSource::Cache);
+    const auto entry = ResInfo::FromStored("resources", table.files.at(0));
+    EXPECT_EQ(entry->Expected(), std::nullopt);
+    EXPECT_TRUE(entry->HasUnusableListing());
 }
 
 TEST(VersionFiles, OnlyPublishedTablesMayUseAtSignsOrLackTheState) {

@@ -31,11 +31,26 @@ struct MergeCounts {
     int updated = 0;
 };
 
+/// A server behind this installation lists nothing newer than it has, but it can still say what the files are that
+/// an older cache flagged without a listing.
+void TakeMissingListings(VerInfo& table, const RemoteVersion::Group& server) {
+    for (const auto& entry : table.listfiles) {
+        if (!entry->needupdate || entry->Expected()) continue;
+        if (const auto file = server.files.Find(entry->name)) {
+            entry->remotehash = file->hash;
+            entry->remotesize = file->length;
+            Log::Info("[Version] listed:{}", file->name);
+        }
+    }
+}
+
 void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVer, MergeCounts& counts) {
     Log::Info("[ResourceManager] Local version > Remote version {} {} remote {} count {}", table.group, table.listverid,
               serverVer, server.files.Count());
+    if (server.tableRead) table.serverTableVer = serverVer;
     if (serverVer < table.listverid) {
         Log::Info("(ResmgrNative) Local version > Remote version {}", table.group);
+        TakeMissingListings(table, server);
         return;
     }
     // A server of this installation's own version has nothing newer than its built-in copies; it is asked only to
@@ -49,26 +64,26 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
             table.AddRemote(file->name, file->hash, file->length)->needupdate = true;
             ++counts.added;
             Log::Info("[Version] add:{}", file->name);
-        } else {
-            const bool cached = entry->state == ResState::ResState_UseDownloaded;
-            const bool differs = entry->hash != file->hash || entry->size != file->length;
-            // A cached copy taken for this very version that the server does not list is no version of the file at
-            // all, such as a page that an earlier build kept.
-            const bool damaged = differs && cached && !serverAhead && !entry->needupdate;
-            if (differs && (serverAhead || cached)) {
-                entry->needupdate = true;
-                ++counts.updated;
-                Log::Info("[Version] update:{}", file->name);
-            }
-            if (damaged) entry->DropCachedCopy("is not what the server lists");
-            // The listing goes with the flag, so that a later run can check the download against it.
-            if (entry->needupdate) {
-                entry->remotehash = file->hash;
-                entry->remotesize = file->length;
-            }
+            continue;
+        }
+        const bool cached = entry->state == ResState::ResState_UseDownloaded;
+        const bool differs = entry->hash != file->hash || entry->size != file->length;
+        // A cached copy taken for this very version that the server lists otherwise is another file, such as a page
+        // that an earlier build kept, or an older copy that this version has renewed: a built-in copy takes its place
+        // where there is one, and otherwise it serves until the listed one arrives.
+        const bool doubtful = differs && cached && !serverAhead && !entry->needupdate;
+        if (differs && (serverAhead || cached)) {
+            entry->needupdate = true;
+            ++counts.updated;
+            Log::Info("[Version] update:{}", file->name);
+        }
+        if (doubtful) entry->GiveWayToBuiltIn("is not what the server lists");
+        // The listing goes with the flag, so that a later run can check the download against it.
+        if (entry->needupdate) {
+            entry->remotehash = file->hash;
+            entry->remotesize = file->length;
         }
     }
-    if (server.tableRead) table.comparedWithServer = true;
 }
 
 }  // namespace
@@ -154,12 +169,16 @@ bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::
     bool upToDate = true;
     for (const auto& group : index.groups) {
         VerInfo cached{group.name, group.hash, group.fileCount};
-        cached.comparedWithServer = group.compared;
         if (!cached.ReadLocal(folder / GroupTableName(group.name)) || !groups.contains(group.name)) {
             Log::Info("Group读取失败:{}", group.name);
-        } else if (!TakeCachedTable(std::move(cached))) {
-            upToDate = false;
+            continue;
         }
+        // An older index marks a comparison with the server of the table's version without naming it.
+        cached.serverTableVer = group.serverTableVer;
+        if (!cached.serverTableVer && group.compared) cached.serverTableVer = cached.listverid;
+        // A listing that no content file could match vouches for nothing, so that server is asked again.
+        if (std::ranges::any_of(cached.listfiles, &ResInfo::HasUnusableListing)) cached.serverTableVer.reset();
+        if (!TakeCachedTable(std::move(cached))) upToDate = false;
     }
     return upToDate;
 }
@@ -167,11 +186,21 @@ bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::
 bool LocalVersion::TakeCachedTable(VerInfo cached) {
     VerInfo& table = groups.at(cached.group);
     const int cachedCount = cached.listfiles.Count();
+    // After an update of the game, what it ships is newer than any copy that the cache took of those files before,
+    // and an older cache's flag on one of them may name a version that has gone. Files that only the cache or the
+    // server knows keep their state and their copies.
+    const bool updated = cached.listverid < table.listverid;
     for (const auto& builtIn : table.listfiles) {
-        if (!cached.listfiles.Find(builtIn->name)) cached.Add(builtIn);
+        const auto kept = cached.listfiles.Find(builtIn->name);
+        if (!kept) {
+            cached.Add(builtIn);
+        } else if (updated) {
+            kept->DeleteCachedCopies();
+            cached.listfiles.Set(builtIn);
+        }
     }
     Log::Info("(ver)覆盖Group: {} local ver {} {}", cached.group, cached.listverid, table.listverid);
-    const bool upToDate = cached.listfiles.Count() == cachedCount && cached.listverid >= table.listverid;
+    const bool upToDate = cached.listfiles.Count() == cachedCount && !updated;
     if (!upToDate) cached.listverid = table.listverid;
     table = std::move(cached);
     return upToDate;
@@ -213,7 +242,8 @@ void LocalVersion::SaveLocalVer(const std::filesystem::path& folder, const std::
         }
         const VerInfo& table = found->second;
         table.SaveLocal(folder / GroupTableName(group));
-        index.groups.push_back({table.group, table.grouphash, table.groupfilecount, table.comparedWithServer});
+        index.groups.push_back(
+            {table.group, table.grouphash, table.groupfilecount, table.ComparedWithServer(), table.serverTableVer});
     }
     WriteVersionFile(folder / indexName, FormatVersionIndex(index));
     Log::Info("(ver)SaveLocalVer 生成全部信息");

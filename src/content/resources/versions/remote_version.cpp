@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/format/strings.h"
 #include "engine/net/web_request.h"
-#include "engine/storage/digest.h"
 
 namespace hm {
 namespace {
@@ -77,9 +76,11 @@ void RemoteVersion::RequestTableIfNewer(const std::string& group) {
         return;
     }
     const VerInfo* local = store.GetVerInfo(group);
-    // A server behind this installation lists nothing that it would take.
-    const bool unchanged = local && ver == local->listverid && local->comparedWithServer && !local->LacksListing();
-    if (local && (ver < local->listverid || unchanged)) {
+    // A server ahead of this installation has news. One of its own version is asked once to vouch for the cached
+    // copies, and any server, once for each of its versions, for the listings of files flagged without one.
+    const bool wanted = !local || ver > local->listverid || (ver == local->listverid && !local->ComparedWithServer()) ||
+                        (local->LacksListing() && local->serverTableVer != ver);
+    if (!wanted) {
         Log::Info("(ver)group未改变:{}", group);
         return;
     }
@@ -99,7 +100,7 @@ void RemoteVersion::OnTable(const WebRequest& request, const std::string& name) 
             group.Read(request.Text());
             // An answer without a length that breaks off ends like a whole one, and a table cut short would hide the
             // files that it lacks from every later check of this version.
-            if (Sha1Base64(request.Data()) != group.hash) throw MalformedVersionFile("not what the index lists");
+            if (!MatchesDigest(request.Data(), group.hash)) throw MalformedVersionFile("not what the index lists");
             group.tableRead = true;
             if (group.ver != ver) Log::Info("[ResourceManager] Remote Ver 不匹配:{}", name);
             if (group.filecount != group.files.Count()) Log::Info("[ResourceManager] Remote FileCount 不匹配:{}", name);

@@ -21,7 +21,8 @@ public:
         std::string hash;
         int filecount = 0;
         int ver = 0;
-        /// Empty unless the server is ahead of this installation: only then is the table fetched.
+        /// Empty unless the table was fetched: when the server is ahead of this installation, or it is to vouch for
+        /// the cache or to list flagged files.
         FileList<FileInfo> files;
         /// The table was asked for and did not arrive.
         bool tableFailed = false;
@@ -35,9 +36,10 @@ public:
     std::map<std::string, Group> groups;
     int ver = 0;
 
-    /// Fetches the index, and the tables of those requested groups that it shows to be newer, that have files flagged
-    /// without their listing, or whose cached copies have never been compared with a listing. The check fails when the
-    /// index does not arrive, is empty, or anything that arrives is malformed.
+    /// Fetches the index, and the tables of those requested groups that it shows to be newer, whose cached copies have
+    /// not been compared with a listing of their version, or that have files flagged without a listing that this
+    /// version of the server has not been asked for. The check fails when the index does not arrive, is empty, or
+    /// anything that arrives is malformed.
     void BeginInit(CheckCallback onFinish, std::vector<std::string> requested);
     /// Reads the index. Throws MalformedVersionFile.
     void ReadVerAll(std::string_view text);

@@ -15,9 +15,12 @@ struct VerInfo {
     int groupfilecount = 0;
     int listverid = 0;
     FileList<ResInfo> listfiles;
-    /// The cached copies have been compared with a server's listing of this version or a newer one. Earlier builds
-    /// compared them only when the server's version rose, so until then damage that they kept could pass for good.
-    bool comparedWithServer = false;
+    /// The version of the last server table read for this group. Once it is this table's own version or newer, the
+    /// cached copies have been compared with that listing: earlier builds compared them only when the server's version
+    /// rose, so until then damage that they kept could pass for good.
+    std::optional<int> serverTableVer;
+
+    bool ComparedWithServer() const { return serverTableVer && *serverTableVer >= listverid; }
 
     /// Enters a file that the table did not list when it was read.
     void Add(std::shared_ptr<ResInfo> entry);

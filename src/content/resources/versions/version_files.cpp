@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/digest.h"
 
 namespace hm {
 namespace {
@@ -54,6 +55,18 @@ GroupTable::Header ParseTableHeader(std::string_view line) {
             Integer(line.substr(mark + fileCountMark.size()))};
 }
 
+/// A later field that an older build did not write, or that it wrote empty.
+std::optional<int> OptionalInteger(const std::vector<std::string_view>& fields, std::size_t index) {
+    if (index >= fields.size() || fields[index].empty()) return std::nullopt;
+    return Integer(fields[index]);
+}
+
+int ListedSize(std::string_view field) {
+    const int size = Integer(field);
+    if (size < 0 || size > maxListedSize) throw MalformedVersionFile(fmt::format("no content file is {} bytes", size));
+    return size;
+}
+
 bool Accept(std::string_view name) {
     if (IsSafeResourceName(name)) return true;
     Log::Warning("(ver)Refused the unsafe name \"{}\"", name);
@@ -71,6 +84,17 @@ bool IsSafeResourceName(std::string_view name) {
     return !hasDriveLetter && !breaksItsLine && !leavesItsFolder;
 }
 
+bool MatchesDigest(std::string_view bytes, std::string_view digest) {
+    if (Sha1Base64(bytes) == digest) return true;
+    std::string lf;
+    lf.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const bool crBeforeLf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (!crBeforeLf) lf += bytes[i] == '\r' ? '\n' : bytes[i];
+    }
+    return lf != bytes && Sha1Base64(lf) == digest;
+}
+
 VersionIndex ParseVersionIndex(std::string_view text) {
     VersionIndex index;
     for (const auto line : Lines(text)) {
@@ -80,7 +104,7 @@ VersionIndex ParseVersionIndex(std::string_view text) {
         }
         const auto fields = Fields(line, "|", 3);
         VersionIndex::Group group{std::string(fields[0]), std::string(fields[1]), Integer(fields[2]),
-                                  fields.size() > 3 && fields[3] == comparedMark};
+                                  fields.size() > 3 && fields[3] == comparedMark, OptionalInteger(fields, 4)};
         if (Accept(group.name)) index.groups.push_back(std::move(group));
     }
     return index;
@@ -95,8 +119,8 @@ GroupTable ParseGroupTable(std::string_view text, TableSource source) {
             continue;
         }
         const auto fields = cache ? Fields(line, "|", 4) : Fields(line, "|@", 3);
-        GroupTable::File file{std::string(fields[0]), std::string(fields[1]), Integer(fields[2]),
-                              cache ? Integer(fields[3]) : 0};
+        GroupTable::File file{std::string(fields[0]), std::string(fields[1]),
+                              cache ? Integer(fields[2]) : ListedSize(fields[2]), cache ? Integer(fields[3]) : 0};
         if (cache && fields.size() >= 6 && !fields[4].empty()) {
             file.listedHash = fields[4];
             file.listedSize = Integer(fields[5]);
@@ -110,8 +134,10 @@ std::string FormatVersionIndex(const VersionIndex& index) {
     std::string text;
     if (index.ver) text = fmt::format("{}{}\n", versionMark, *index.ver);
     for (const auto& group : index.groups) {
-        text += fmt::format("{}|{}|{}{}\n", group.name, group.hash, group.fileCount,
-                            group.compared ? fmt::format("|{}", comparedMark) : "");
+        std::string marks;
+        if (group.compared || group.serverTableVer) marks = fmt::format("|{}", group.compared ? comparedMark : "");
+        if (group.serverTableVer) marks += fmt::format("|{}", *group.serverTableVer);
+        text += fmt::format("{}|{}|{}{}\n", group.name, group.hash, group.fileCount, marks);
     }
     return text;
 }

@@ -13,8 +13,10 @@
 //
 // Digests are SHA-1 in Base64. Only the cache's tables need the state. A cache table may add to a line the digest and
 // size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size". The
-// cache's index may add "|compared" to a group's line once the group's cached copies have been compared with a
-// server's listing. Readers take the fields they know and ignore the rest, so older builds read both files.
+// cache's index may add to a group's line "|compared" once the group's cached copies have been compared with a
+// server's listing of the group's version, and then the version of the last server table read for the group:
+// "group|digest|count|compared|12", or "group|digest|count||11" when that server was behind. Readers take the fields
+// they know and ignore the rest, so older builds read both files.
 
 namespace hm {
 
@@ -28,8 +30,9 @@ struct VersionIndex {
         std::string name;
         std::string hash;
         int fileCount = 0;
-        /// Only the cache records it.
+        /// Only the cache records these. Builds before the version was recorded wrote the mark alone.
         bool compared = false;
+        std::optional<int> serverTableVer;
         bool operator==(const Group&) const = default;
     };
 
@@ -66,10 +69,18 @@ enum class TableSource {
     Cache,
 };
 
+/// No content file of the game comes within a hundredfold of this, so a table that lists a larger one is malformed.
+inline constexpr int maxListedSize = 256 << 20;
+
 /// Whether a group or file name stays inside its folder and can be written to a version file.
 bool IsSafeResourceName(std::string_view name);
 
-/// The readers throw MalformedVersionFile. A line with an unsafe name is logged and left out.
+/// Whether the bytes of a version file have this digest, as they are or once their line ends are made LF, as a
+/// transfer may have turned them into CRLF or CR.
+bool MatchesDigest(std::string_view bytes, std::string_view digest);
+
+/// The readers throw MalformedVersionFile, and for a published table that lists a size out of bounds. A line with an
+/// unsafe name is logged and left out.
 VersionIndex ParseVersionIndex(std::string_view text);
 GroupTable ParseGroupTable(std::string_view text, TableSource source);
 

@@ -1,0 +1,229 @@
+#include "content/localisation/language_manager.h"
+#include "content/resources/resmgr_native.h"
+#include "content/resources/versions/version_files.h"
+#include "engine/format/strings.h"
+#include "engine/storage/digest.h"
+#include "engine/storage/files.h"
+#include "hostile_network.h"
+
+namespace hm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Where the content server stands against the build that a device has been updated to.
+enum class Server { AtTheBuild, BehindIt };
+
+void PrintTo(Server server, std::ostream* out) {
+    *out << (server == Server::AtTheBuild ? "AtTheBuild" : "BehindIt");
+}
+
+std::string PrintServer(const testing::TestParamInfo<Server>& info) {
+    return testing::PrintToString(info.param);
+}
+
+/// The same data folder, opened by a newer build of the game whose built-in content is of version 3, while the server
+/// has published version 2 or 3.
+class GameUpdate : public HostileNetwork {
+protected:
+    GameUpdate() {
+        third = next;
+        third[languageTable] = Replace(next[languageTable], "\tChargement en cours...\t", "\tChargement du jeu...\t");
+        third[newSong] = next[newSong] + "and a newer ending";
+    }
+
+    /// Installs the newer build over the old one, shipping these of the third version's files.
+    void UpdateTheGame(const std::vector<std::string>& shipped) {
+        Files files;
+        for (const auto& path : shipped) files[path] = third.at(path);
+        for (const auto& [path, bytes] : Published(3, files)) {
+            ASSERT_FALSE(WriteFileAtomically(install.Path() / "content/android" / path, bytes));
+        }
+    }
+
+    /// Every file that the first build shipped, in its third version.
+    std::vector<std::string> Shipped() const {
+        std::vector<std::string> paths;
+        for (const auto& [path, bytes] : installed) paths.push_back(path);
+        return paths;
+    }
+
+    /// The server publishes the third version, unless it is to stay behind the build.
+    void PublishTheThirdVersion(Server server) {
+        if (server == Server::BehindIt) return;
+        for (const auto& [path, bytes] : Published(3, third)) nginx.Put("android/" + path, bytes);
+    }
+
+    std::size_t Requests(std::string_view path) const {
+        return std::ranges::count_if(nginx.Requests(), [&](const auto& line) {
+            return line.starts_with("/android/" + std::string(path) + " ");
+        });
+    }
+
+    /// The files of the third version.
+    Files third;
+};
+
+class UpdateWithServer : public GameUpdate, public testing::WithParamInterface<Server> {};
+
+TEST_P(UpdateWithServer, EveryFileThatTheBuildShipsIsReadFromItAndTheCacheKeepsTheRest) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    AskForTheNewSong(nginx.Url(), true);
+    ASSERT_EQ(ReadFile(Cache() / languageTable), next[languageTable]);
+
+    UpdateTheGame(Shipped());
+    PublishTheThirdVersion(GetParam());
+    for (const std::string& server : {nginx.Url(), std::string()}) {
+        StartUp(server);
+        EXPECT_EQ(LanguageManager::GetString("loading..."), "Chargement du jeu...") << server;
+        EXPECT_EQ(Manager().LoadText("Translator/Languages"), third[languageTable]) << server;
+        EXPECT_FALSE(fs::exists(Cache() / languageTable)) << server;
+        // Only the server and the cache have the new song, and its copy stays.
+        EXPECT_NE(Audio("2001"), nullptr) << server;
+        EXPECT_EQ(ReadFile(Cache() / newChart), next[newChart]) << server;
+    }
+}
+
+TEST_P(UpdateWithServer, ASongThatAnOlderCacheFlaggedWithoutItsListingIsFetchedOrReadFromTheBuild) {
+    for (const bool songBuiltIn : {false, true}) {
+        SCOPED_TRACE(songBuiltIn ? "the update ships the song" : "only the server has the song");
+        StartUp();
+        ListOnly(nginx.Url());
+        // The lines keep the digest of the copy that the server still serves.
+        AsAnEarlierBuildLeftIt([](GroupTable::File& line) {
+            if (line.name == "Songs/2001.mp3") {
+                ASSERT_EQ(line.storedState, 19);
+            }
+        });
+        std::vector<std::string> shipped = Shipped();
+        if (songBuiltIn) shipped.insert(shipped.end(), {newSong, newChart});
+        third[newSong] = next[newSong];
+        UpdateTheGame(shipped);
+        PublishTheThirdVersion(GetParam());
+
+        const std::size_t songRequests = Requests(newSong);
+        AskForTheNewSong(nginx.Url(), true);
+        EXPECT_EQ(Requests(newSong), songRequests + !songBuiltIn);
+        StartUp();
+        EXPECT_NE(Audio("2001"), nullptr);
+
+        fs::remove_all(Cache());
+        fs::remove_all(install.Path() / "content");
+        Install(Published(1, installed));
+        for (const auto& [path, bytes] : published) nginx.Put("android/" + path, bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, UpdateWithServer, testing::Values(Server::AtTheBuild, Server::BehindIt), PrintServer);
+
+TEST_F(GameUpdate, AnOlderCopyOfASongThatTheServerHasRenewedStillPlaysOfflineUntilTheNewOneArrives) {
+    StartUp();
+    AskForTheNewSong(nginx.Url(), true);
+    ASSERT_TRUE(ReadFile(Cache() / newSong) == next[newSong]);
+
+    UpdateTheGame(Shipped());
+    PublishTheThirdVersion(Server::AtTheBuild);
+    ListOnly(nginx.Url());
+    EXPECT_TRUE(Cached(newSong)->needupdate);
+    StartUp();
+    EXPECT_NE(Audio("2001"), nullptr);
+    EXPECT_TRUE(ReadFile(Cache() / newSong) == next[newSong]);
+
+    AskForTheNewSong(nginx.Url(), true);
+    EXPECT_TRUE(ReadFile(Cache() / newSong) == third[newSong]);
+    EXPECT_FALSE(Cached(newSong)->needupdate);
+}
+
+TEST_F(GameUpdate, AFlaggedFileThatTheServerDoesNotListAsksForItsTableOnceForEachVersionOfTheServer) {
+    StartUp();
+    ListOnly(nginx.Url());
+    AsAnEarlierBuildLeftIt([](GroupTable::File& line) {
+        if (line.name == "Songs/2001.mp3") line.name = "Songs/1999.mp3";
+    });
+    for (int session = 0; session < 3; ++session) StartUp(nginx.Url());
+    EXPECT_EQ(Requests("resources.ver.txt"), 2u);  // The first check of the listing session, and one after it.
+
+    // That server version has been asked already, so a build ahead of it asks again only once it has a new one.
+    UpdateTheGame(Shipped());
+    for (int session = 0; session < 3; ++session) StartUp(nginx.Url());
+    EXPECT_EQ(Requests("resources.ver.txt"), 2u);
+    PublishTheThirdVersion(Server::AtTheBuild);
+    for (int session = 0; session < 3; ++session) StartUp(nginx.Url());
+    EXPECT_EQ(Requests("resources.ver.txt"), 3u);
+    EXPECT_TRUE(Cached("resources/Songs/1999.mp3")->needupdate);
+}
+
+/// The version files as a transfer that turns line ends into others leaves them.
+Files WithLineEnds(Files files, std::string_view lineEnd, bool cutShort = false) {
+    for (auto& [path, bytes] : files) {
+        if (!path.ends_with(".ver.txt")) continue;
+        bytes = Replace(bytes, "\n", lineEnd);
+        if (cutShort && !path.starts_with("allver")) bytes = bytes.substr(0, bytes.find(lineEnd) + lineEnd.size());
+    }
+    return files;
+}
+
+TEST_F(GameUpdate, VersionFilesWhoseLineEndsWereConvertedOnTheWayAreTakenUnlessCutShort) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    for (const auto& [path, bytes] : WithLineEnds(published, "\r\n", true))
+        rogue.On("/android/" + path, ScriptedServer::Reply(200, bytes));
+    AskForTheNewSong(rogue.Url(), false);
+    for (const char* lineEnd : {"\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+        for (const auto& [path, bytes] : WithLineEnds(published, lineEnd)) {
+            rogue.On("/android/" + path, ScriptedServer::Reply(200, bytes));
+        }
+        AskForTheNewSong(rogue.Url(), true);
+        ExpectIntact(true);
+        fs::remove_all(Cache());
+    }
+}
+
+/// The files of a version whose table lists the new song at `size` bytes.
+Files ListingTheSongAt(Files files, int version, std::int64_t size) {
+    files = Published(version, files);
+    std::string& table = files["resources.ver.txt"];
+    const std::string listed =
+        fmt::format("Songs/2001.mp3|{}|{}", Sha1Base64(files.at(newSong)), files[newSong].size());
+    table = Replace(table, listed, fmt::format("Songs/2001.mp3|{}|{}", Sha1Base64(files.at(newSong)), size));
+    std::string& index = files["allver-147.ver.txt"];
+    const auto line = index.find("resources|");
+    index.replace(line + 10, 28, Sha1Base64(table));
+    return files;
+}
+
+TEST_F(GameUpdate, AListingOfAFileLargerThanAnyContentIsMalformed) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    for (const std::int64_t size : {std::int64_t(256 << 20) + 1, std::int64_t(std::numeric_limits<int>::max())}) {
+        SCOPED_TRACE(size);
+        for (const auto& [path, bytes] : ListingTheSongAt(next, 2, size)) {
+            rogue.On("/android/" + path, ScriptedServer::Reply(200, bytes));
+        }
+        EXPECT_THAT(Check(rogue.Url()).value_or("success"), HasSubstr("malformed"));
+        AskForTheNewSong(rogue.Url(), false);
+        EXPECT_THAT(rogue.Requests("/android/" + std::string(newSong)), testing::IsEmpty());
+
+        // A cache that an earlier build wrote may hold such a listing, and it vouches for nothing.
+        ListOnly(nginx.Url());
+        const fs::path cachedTable = Cache() / "resources.ver.txt";
+        const std::string listing = fmt::format("|{}|{}", Sha1Base64(next[newSong]), next[newSong].size());
+        std::string text = ReadFile(cachedTable).value();
+        ASSERT_THAT(text, HasSubstr("|19" + listing));
+        text = Replace(text, "|19" + listing, fmt::format("|19|{}|{}", Sha1Base64(next[newSong]), size));
+        ASSERT_FALSE(WriteFileAtomically(cachedTable, text));
+        EXPECT_EQ(Cached(newSong)->Expected(), std::nullopt);
+
+        AskForTheNewSong(nginx.Url(), true);
+        ExpectIntact(true);
+        fs::remove_all(Cache());
+        StartUp();
+    }
+}
+
+}  // namespace
+}  // namespace hm
