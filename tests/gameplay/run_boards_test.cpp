@@ -6,19 +6,29 @@
 #include "data/state/data_manager.h"
 #include "data/table/loaded_texts.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/ui_queries.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/animation/board_anim.h"
 #include "framework/notices/toast_wnd.h"
+#include "framework/pools/gameobject_pool.h"
+#include "framework/pools/object_pool.h"
 #include "gameplay/flow/game_level.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/player/car1.h"
 #include "gameplay/road/item_code.h"
+#include "gameplay/road/spawn_node.h"
 #include "played_game.h"
+#include "screens/play/hud/gameplay_wnd.h"
 #include "screens/play/loading/loading_back.h"
 #include "screens/play/result/game_over_wnd.h"
 #include "screens/play/result/settlement_rules.h"
 #include "services/analytics/analytic_helper.h"
+#include "support/snapshot.h"
 
 namespace hm {
 namespace {
@@ -182,6 +192,66 @@ TEST(Revive, TheInterstitialExperimentInterruptsOnceADay) {
         Crash(game);
         EXPECT_EQ(DataManager::RevivePopAdiAndTimes().count, 1);
         EXPECT_EQ(Time::Scale() == 0, !shownToday) << "an advertisement stops the game's clock";
+    }
+}
+
+/// Lights the next crown as the run does when the car has taken a cup low in the middle lane.
+void LightCrown() {
+    SpawnNode::Instance()->trophyPosQue.push_back(2);
+    SpawnNode::Instance()->trophyHeightQue.push_back(false);
+    GameplayWnd::Instance()->ShowTrophy();
+}
+
+bool CrownInFlight() {
+    return ObjectPool::CountSpawned(GameobjectPool::me()->spawnItemDic.at("CrownTrailParticles")) > 0;
+}
+
+/// The most that the crown flights change any channel of any pixel of the frame.
+float MostChangedByCrownFlights(const std::string& name) {
+    const Picture with = Snapshot(name);
+    Camera& effects = *WindowManager::Instance()->pointEffectCamera;
+    const std::uint32_t mask = std::exchange(effects.cullingMask, 0);
+    const Picture without = Global<Renderer>().Capture();
+    effects.cullingMask = mask;
+
+    float most = 0;
+    for (std::size_t i = 0; i < with.pixels.size(); ++i) {
+        const Color change = with.pixels[i].ToColor() - without.pixels[i].ToColor();
+        most = std::max({most, std::abs(change.r), std::abs(change.g), std::abs(change.b)});
+    }
+    return most;
+}
+
+TEST(CrownFlight, ShowsInPlayAndOnlyThroughTheDimmerOfABoardThatCoversIt) {
+    const struct {
+        WndName board;
+        const char* dimmer;
+        void (*open)();
+        std::vector<double> looks;  // Seconds after the board has opened.
+    } cases[] = {
+        {WndName::pause, "dialog/dimmer", [] { GameManager::Instance()->OnClickSetPause(); }, {0.2, 1.2}},
+        // The clock runs on behind the revive board, which opens half a second after the crash: the crown lands soon.
+        {WndName::gameRevive, "page/dimmer", [] { PlayedGame::Run().CarScript->Func1201(); }, {0.1}},
+    };
+    for (const auto& [board, dimmer, open, looks] : cases) {
+        PlayedGame game;
+        game.BeginChart({});
+        LightCrown();
+        game.player.Wait(0.1);
+        EXPECT_GT(MostChangedByCrownFlights("crown_in_play"), 0.5f) << ToString(board);
+
+        open();
+        game.WaitForBoard(board, 2);
+        const SceneObject& shown = WindowManager::Instance()->boards[static_cast<int>(board)]->Object();
+        const float letThrough = 1 - shown.Find(dimmer)->Get<Image>()->color.a;
+        double waited = 0;
+        for (const double look : looks) {
+            game.player.Wait(look - waited);
+            waited = look;
+            ASSERT_TRUE(CrownInFlight()) << ToString(board) << " " << look;
+            EXPECT_LE(MostChangedByCrownFlights(fmt::format("crown_under_{}", ToString(board))), letThrough + 0.02f)
+                << ToString(board) << " " << look;
+        }
     }
 }
 

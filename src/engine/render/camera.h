@@ -56,10 +56,8 @@ public:
     std::uint32_t cullingMask = allLayers;
     std::optional<Fog> fog;
 
-    /// Cameras draw in rising depth: first those with a target texture, then the others, then the overlays.
+    /// Cameras draw in rising depth: first those with a target texture, then the others; the overlays follow.
     float depth = 0;
-    /// Draws after the overlays instead, for effects that fly over the interface.
-    bool aboveOverlays = false;
     RenderTexturePtr targetTexture;
     Rect viewport{{0, 0}, {1, 1}};  ///< As fractions of the target, from the bottom left.
 };

@@ -11,15 +11,13 @@
 namespace hm {
 namespace {
 
-enum class Stage { Textures, Screen, AboveOverlays };
+enum class Stage { Textures, Screen };
 
 std::vector<Ref<Camera>> CamerasOf(Stage stage) {
     std::vector<Ref<Camera>> cameras = Global<RenderWorld>().cameras;
     std::erase_if(cameras, [&](const Ref<Camera>& camera) {
         if (!camera) return true;
-        return stage != (camera->targetTexture   ? Stage::Textures
-                         : camera->aboveOverlays ? Stage::AboveOverlays
-                                                 : Stage::Screen);
+        return stage != (camera->targetTexture ? Stage::Textures : Stage::Screen);
     });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
     return cameras;
@@ -44,7 +42,6 @@ public:
         DrawCameras(CamerasOf(Stage::Textures));
         DrawCameras(StartScreen());
         overlays_.Draw(*frame_);
-        DrawCameras(CamerasOf(Stage::AboveOverlays));
     }
 
     const Surface& Frame() const { return frame_.value(); }

@@ -12,7 +12,9 @@ Ref<Camera> BuildEffectCamera(Scene& scene) {
     camera->farClip = 20;
     camera->cullingMask = Camera::LayerBit(0);
     camera->clear = Camera::Clear::Nothing;
-    camera->aboveOverlays = true;
+    // After the other cameras of the screen, which keep depth 0: the crowns fly over the play picture, and beneath
+    // the interface, so that a board over the run covers them as it covers the road.
+    camera->depth = 1;
     return camera;
 }
 

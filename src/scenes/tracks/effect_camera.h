@@ -6,7 +6,7 @@ namespace hm {
 
 class Scene;
 
-/// The camera that shows the crowns flying over the interface.
+/// The camera that shows the crowns flying from the road to their places on the play board.
 Ref<Camera> BuildEffectCamera(Scene& scene);
 
 }  // namespace hm
