@@ -1,55 +1,17 @@
-#include "content/resources/resource_fixture.h"
 #include "content/resources/resource_manager.h"
-#include "data/constants/const.h"
-#include "endurance/endurance.h"
+#include "endurance/songs_on_a_server.h"
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
-#include "engine/storage/files.h"
 #include "gameplay/flow/game_manager.h"
 #include "screens/play/result/game_over_wnd.h"
-#include "support/scripted_server.h"
 
 namespace hm {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A returning player whose songs are only on a server, which sends the start of one song's file and then nothing
-/// more, while the player pauses a run of another.
-class StalledDownload : public testing::Test {
-protected:
-    StalledDownload() {
-        WriteAdvancedSave(data_.Path(), 0, 100'000);
-        fs::remove_all(data_.Path() / "vercache");  // It lists the songs as installed.
-        Files files = FilesUnder(content_);
-        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".ver.txt"); });
-        for (const auto& [path, bytes] : Published(2, files)) {
-            published_[path] = bytes;
-            server_.On("/android/" + path, ScriptedServer::Reply(200, bytes));
-        }
-        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".mp3"); });
-        for (const auto& [path, bytes] : Published(1, files)) {
-            EXPECT_FALSE(WriteFileAtomically(install_.Path() / "content/android" / path, bytes));
-        }
-        fs::create_directory_symlink(ProgramFolder() / "assets", install_.Path() / "assets");
-    }
-
-    GameSetup Installed() const {
-        GameSetup setup = ReturningPlayer(data_.Path());
-        setup.environment.installFolder = install_.Path();
-        setup.settings.resourceServerUrl = server_.Url();
-        return setup;
-    }
-
-    static std::string SongPath(const SongPtr& song) { return "resources/" + Const::GetSongPath(song->File); }
-    fs::path Cached(const std::string& path) const { return data_.Path() / "vercache" / path; }
-
-    const fs::path content_ = ProgramFolder() / "content/android";
-    TempFolder data_;
-    TempFolder install_;
-    ScriptedServer server_;
-    Files published_;
-};
+/// The server sends the start of one song's file and then nothing more, while the player pauses a run of another.
+using StalledDownload = SongsOnAServer;
 
 TEST_F(StalledDownload, IsGivenUpInTimeWhileThePauseBoardIsHeldAndFetchedWholeAfterTheRun) {
     PlayedGame game(Installed());

@@ -18,6 +18,10 @@ public:
     virtual bool ReceiveData(std::string_view bytes) = 0;
     /// Called only when the whole body has arrived.
     virtual bool CompleteContent() = 0;
+    /// Polled once a frame after `CompleteContent` has returned true, for a handler that finishes the body on another
+    /// thread: nothing while that is under way, and then, as above, false to fail the request. The request is done
+    /// only once this has answered, and no limit on time gives it up meanwhile.
+    virtual std::optional<bool> Settle() { return true; }
 
     /// What the request reports as its data and as its progress (0 to 1).
     virtual std::string_view GetData() const = 0;

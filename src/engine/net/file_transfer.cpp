@@ -11,7 +11,7 @@ FileTransfer::FileTransfer(WebRequest& request) : Transfer(request, false) {
 }
 
 void FileTransfer::Read() {
-    if (Request().IsDone()) return;
+    if (IsFinishing()) return Settle();
     const std::string path = Request().Url().substr(fileScheme.size());
     const auto bytes = ReadFile(path);
     if (bytes && BeginBody(200, bytes->size())) Receive(*bytes);

@@ -44,7 +44,10 @@ public:
     }
     /// The exchange goes on no further, and its transfer is kept.
     void Stop(HttpTransfer& transfer) { curl_multi_remove_handle(multi_, transfer.handle_); }
-    bool IsBusy() const { return running_ > 0; }
+    bool IsBusy() const {
+        return running_ > 0 ||
+               std::ranges::any_of(transfers_, [](const auto* transfer) { return transfer->IsSettling(); });
+    }
 
 private:
     void Poll() {
@@ -56,7 +59,7 @@ private:
             static_cast<HttpTransfer*>(transfer)->OnEnded(message->data.result);
         }
         // By index, in case the list grows on the way.
-        for (std::size_t i = 0; i < transfers_.size(); ++i) transfers_[i]->GiveUpWhenOutOfTime();
+        for (std::size_t i = 0; i < transfers_.size(); ++i) transfers_[i]->Watch();
     }
 
     CURLM* multi_ = nullptr;
@@ -127,7 +130,8 @@ std::size_t HttpTransfer::OnBytes(char* bytes, std::size_t, std::size_t count, v
     return self.BeginBodyOnce() && self.Receive({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
 }
 
-void HttpTransfer::GiveUpWhenOutOfTime() {
+void HttpTransfer::Watch() {
+    if (IsFinishing()) return Settle();
     const std::string error = OutOfTime();
     if (error.empty()) return;
     client_->Stop(*this);

@@ -12,7 +12,7 @@ public:
     explicit HttpTransfer(WebRequest& request);
     ~HttpTransfer() override;
 
-    /// Whether any exchange of the application still waits for its server.
+    /// Whether any exchange of the application still waits for its server, or for its handler to finish the body.
     static bool AnyUnderWay();
 
 private:
@@ -20,7 +20,8 @@ private:
 
     void Configure();
     bool BeginBodyOnce();
-    void GiveUpWhenOutOfTime();
+    /// Once a frame: settles an answer that has ended, or gives up one that is out of time.
+    void Watch();
     void OnEnded(int result);
     static std::size_t OnBytes(char* bytes, std::size_t, std::size_t count, void* transfer);
 

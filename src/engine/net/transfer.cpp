@@ -70,14 +70,33 @@ bool Transfer::Receive(std::string_view bytes) {
 }
 
 void Transfer::Finish(std::string_view error) {
+    if (std::exchange(finishing_, true)) return;
     if (!request_.Failed()) request_.error_ = error;
     if (!request_.Failed()) AskHandler([](DownloadHandler& handler) { return handler.CompleteContent(); });
+    Settle();
+}
+
+void Transfer::Settle() {
+    if (!finishing_ || request_.done_) return;
+    bool underWay = false;
+    if (!request_.Failed()) {
+        AskHandler([&underWay](DownloadHandler& handler) {
+            const std::optional<bool> settled = handler.Settle();
+            underWay = !settled.has_value();
+            return settled.value_or(true);
+        });
+    }
+    if (underWay) return;
     if (request_.Failed()) std::string().swap(request_.body_);  // Nobody can read it.
     request_.done_ = true;
 }
 
+bool Transfer::IsSettling() const {
+    return finishing_ && !request_.done_;
+}
+
 std::string Transfer::OutOfTime() const {
-    if (!overNetwork_ || request_.IsDone()) return {};
+    if (!overNetwork_ || finishing_ || request_.IsDone()) return {};
     const double now = Time::Real();
     if (now - sentAt_ > request_.timeoutSeconds_) {
         return fmt::format("Timed out: no end after {} seconds", request_.timeoutSeconds_);

@@ -24,8 +24,15 @@ protected:
     // These return false once the request has failed.
     bool BeginBody(int status, std::optional<std::uint64_t> length);
     bool Receive(std::string_view bytes);
-    /// Ends the request, with `error` unless it is empty or the request has failed already.
+    /// Ends the request, with `error` unless it is empty or the request has failed already. Its handler may still be
+    /// finishing the body then, and the request is done once that has settled.
     void Finish(std::string_view error);
+    /// Once a frame after `Finish`, until the request is done.
+    void Settle();
+    /// `Finish` has been called.
+    bool IsFinishing() const { return finishing_; }
+    /// The answer has ended, and the handler is still finishing its body.
+    bool IsSettling() const;
 
     /// Once a frame: why the answer must be given up now, on the real clock, or nothing.
     std::string OutOfTime() const;
@@ -44,6 +51,7 @@ private:
     bool overNetwork_;
     double sentAt_;
     double lastByteAt_;
+    bool finishing_ = false;
 };
 
 }  // namespace hm

@@ -73,10 +73,11 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     return SyncFolderOf(path);
 }
 
-std::error_code MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error = Sync(from, 0);
-    if (!error) std::filesystem::rename(from, to, error);
-    return error ? error : SyncFolderOf(to);
+DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    DurableMove move{.error = Sync(from, 0)};
+    if (!move.error) std::filesystem::rename(from, to, move.error);
+    if (!move.error) move.folderError = SyncFolderOf(to);
+    return move;
 }
 
 }  // namespace hm

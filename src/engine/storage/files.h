@@ -18,9 +18,18 @@ enum class FileAccess { Ordinary, OwnerOnly };
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                                   FileAccess access = FileAccess::Ordinary);
 
+/// What a durable move did.
+struct DurableMove {
+    /// Why the file did not take its place, which is then as it was.
+    std::error_code error;
+    /// Why its folder could not be synced after the file took its place, so that a power loss may still undo that.
+    std::error_code folderError;
+};
+
 /// Puts a finished file in the place of `to` in one step. As with the writes above, its bytes are on the disk before
 /// it takes that place, and the place is on the disk when this returns, so that a power loss leaves either the old
-/// file or the whole new one, never a file of the right length that holds nothing. Returns what went wrong.
-[[nodiscard]] std::error_code MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+/// file or the whole new one, never a file of the right length that holds nothing. A folder that cannot be synced does
+/// not undo the move: the file is in its place, and `folderError` says why that may not last.
+[[nodiscard]] DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace hm

@@ -184,7 +184,7 @@ TEST(Files, WhatTakesAPlaceIsOnTheDiskBeforeAndThePlaceAfter) {
     ASSERT_FALSE(WriteFileAtomically(folder / "a.temp", "new"));
 
     RecordedSyncs::Start();
-    ASSERT_FALSE(MoveFileDurably(folder / "a.temp", folder / "a"));
+    ASSERT_FALSE(MoveFileDurably(folder / "a.temp", folder / "a").error);
     EXPECT_THAT(RecordedSyncs::Stop(), testing::ElementsAre(folder / "a.temp", folder));
 
     RecordedSyncs::Start();
@@ -200,11 +200,11 @@ TEST(Files, AMovedFileTakesItsPlaceWholeAndLeavesNoCopy) {
     const TempFolder temp;
     const fs::path target = temp.Path() / "a";
     ASSERT_FALSE(WriteFileAtomically(target, "old"));
-    EXPECT_TRUE(MoveFileDurably(temp.Path() / "missing", target));
+    EXPECT_TRUE(MoveFileDurably(temp.Path() / "missing", target).error);
     EXPECT_EQ(ReadFile(target), "old");
 
     ASSERT_FALSE(WriteFileAtomically(temp.Path() / "a.temp", "new"));
-    EXPECT_FALSE(MoveFileDurably(temp.Path() / "a.temp", target));
+    EXPECT_FALSE(MoveFileDurably(temp.Path() / "a.temp", target).error);
     EXPECT_EQ(ReadFile(target), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), {}), 1);
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/application.h"
+#include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/digest.h"
@@ -38,19 +40,56 @@ std::optional<std::uint64_t> DeclaredLength(const WebRequest& request, std::opti
     return reported;
 }
 
+/// The threads that check finished downloads and sync them into their places. They are not the application's pool,
+/// whose work on the game's own data a frame may be made to wait for: like the transfer that it ends, this goes at
+/// the pace of the disk, and nothing waits for it.
+struct Finishers {
+    ThreadPool pool{2};
+};
+
 std::filesystem::path PartialPath(const std::filesystem::path& target) {
     return target.string() + ".temp";
 }
 
-/// Fails with the reason unless the file is in its place.
-std::optional<std::string> MoveIntoPlace(const std::filesystem::path& partial, const std::filesystem::path& target) {
-    const std::error_code error = MoveFileDurably(partial, target);
-    if (!error) return std::nullopt;
-    GameLog::Error("(DownTaskHandler) Cannot move {0} into place: {1}", partial.string(), error.message());
-    return "Cannot write " + target.string();
+}  // namespace
+
+DownloadTaskHandler::Checked DownloadTaskHandler::CheckAndMove(const std::filesystem::path& partial,
+                                                               const std::filesystem::path& target,
+                                                               const ListedCopy& expected, std::uint64_t received) {
+    using enum Checked::Outcome;
+    Checked checked;
+    auto bytes = ReadFile(partial);
+    if (!bytes || bytes->size() != received) {
+        checked.outcome = Changed;
+    } else if (bytes->empty()) {
+        checked.outcome = Empty;
+    } else if (bytes->size() != expected.size || Sha1Base64(*bytes) != expected.hash) {
+        checked.outcome = NotListed;
+    } else {
+        checked.move = MoveFileDurably(partial, target);
+        if (!checked.move.error) {
+            checked.outcome = InPlace;
+            checked.bytes = std::move(*bytes);
+            return checked;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    return checked;
 }
 
-}  // namespace
+bool DownloadTaskHandler::ReportMove(const Checked& checked, const std::filesystem::path& partial) {
+    const DurableMove& move = checked.move;
+    if (move.error) {
+        GameLog::Error("(DownTaskHandler) Cannot move {0} into place: {1}", partial.string(), move.error.message());
+    }
+    // The file is in its place, and only a power loss before the folder reaches the disk could still undo that.
+    if (move.folderError) {
+        GameLog::Warn("(DownTaskHandler) Cannot sync the folder {0}: {1}", partial.parent_path().string(),
+                      move.folderError.message());
+    }
+    return checked.outcome == Checked::Outcome::InPlace;
+}
 
 bool DownloadTaskHandler::FinishFromPartial(const std::filesystem::path& target,
                                             const std::optional<ListedCopy>& expected) {
@@ -58,9 +97,7 @@ bool DownloadTaskHandler::FinishFromPartial(const std::filesystem::path& target,
     std::error_code missing;
     const auto size = std::filesystem::file_size(partial, missing);
     if (missing || !expected || size < expected->size) return false;
-    const auto bytes = size == expected->size ? ReadFile(partial) : std::nullopt;
-    const bool whole = bytes && Sha1Base64(*bytes) == expected->hash;
-    if (whole && !MoveIntoPlace(partial, target).has_value()) return true;
+    if (size == expected->size && ReportMove(CheckAndMove(partial, target, *expected, size), partial)) return true;
     GameLog::Debug("(DownTaskHandler) {0} is not the listed file and is fetched afresh", partial.string());
     FileUtility::SafeDeleteFile(partial);
     return false;
@@ -121,20 +158,31 @@ void DownloadTaskHandler::SampleSpeed() {
 bool DownloadTaskHandler::CompleteContent() {
     Clean();
     if (curFileSize_ < totalFileSize_) return Fail("The server sent only a part of the file");
-
-    auto bytes = ReadFile(partialPath_);
-    if (!bytes || bytes->size() != curFileSize_) {
-        GameLog::Debug("(DownTaskHandler) Download Failure {0}", partialPath_.string());
-        return Discard("The partial file changed during the download");
-    }
-    if (bytes->empty()) return Discard(EmptyDownloadError(www_.Url()));
-    if (bytes->size() != expected_->size || Sha1Base64(*bytes) != expected_->hash) {
-        resumedWrongly_ = localFileSize_ > 0;
-        return Discard("The file is not the one that the server lists");
-    }
-    if (auto error = MoveIntoPlace(partialPath_, path_)) return Discard(std::move(*error));
-    data_ = std::move(*bytes);
+    checking_ = Global<Finishers>().pool.Submit(
+        [partial = partialPath_, target = path_, expected = *expected_, received = curFileSize_] {
+            return CheckAndMove(partial, target, expected, received);
+        });
     return true;
+}
+
+std::optional<bool> DownloadTaskHandler::Settle() {
+    using enum Checked::Outcome;
+    if (checking_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    Checked checked = checking_.get();
+    if (ReportMove(checked, partialPath_)) {
+        data_ = std::move(checked.bytes);
+        return true;
+    }
+    if (checked.outcome == Changed) {
+        GameLog::Debug("(DownTaskHandler) Download Failure {0}", partialPath_.string());
+        return Fail("The partial file changed during the download");
+    }
+    if (checked.outcome == Empty) return Fail(EmptyDownloadError(www_.Url()));
+    if (checked.outcome == NotListed) {
+        resumedWrongly_ = localFileSize_ > 0;
+        return Fail("The file is not the one that the server lists");
+    }
+    return Fail("Cannot write " + path_.string());
 }
 
 float DownloadTaskHandler::GetProgress() const {

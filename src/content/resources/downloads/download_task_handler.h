@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 
 #include "content/resources/resource_callbacks.h"
 #include "engine/net/download_handler.h"
+#include "engine/storage/files.h"
 
 namespace hm {
 
@@ -15,6 +17,10 @@ class WebRequest;
 /// Writes a download into a partial file beside its target, resuming what an earlier attempt left there. The target
 /// is replaced in one step, and only by a complete file that is the one expected: a body that runs past the expected
 /// size is refused as it arrives, and without an expectation every answer is.
+///
+/// The whole file is read back, checked and synced into its place on a worker thread, so that a frame never waits for
+/// the disk; the request is done once that has settled. That work owns what it touches: a request that is aborted or
+/// destroyed meanwhile leaves it to end on its own, and the target is still replaced by the checked file or not at all.
 class DownloadTaskHandler final : public DownloadHandler {
 public:
     /// Asks `request`, which is yet to be sent, for the bytes that the partial file lacks.
@@ -31,6 +37,7 @@ public:
     bool ReceiveContentLengthHeader(std::optional<std::uint64_t> length) override;
     bool ReceiveData(std::string_view bytes) override;
     bool CompleteContent() override;
+    std::optional<bool> Settle() override;
     /// The whole file, with what earlier attempts fetched.
     std::string_view GetData() const override { return data_; }
     float GetProgress() const override;
@@ -54,6 +61,20 @@ public:
     static std::string EmptyDownloadError(const std::string& url) { return "下载size==0" + url; }
 
 private:
+    /// What became of a partial file that was checked as a whole.
+    struct Checked {
+        enum class Outcome { InPlace, Changed, Empty, NotListed, NotMoved };
+        Outcome outcome = Outcome::NotMoved;
+        std::string bytes;  ///< The file, once it is in its place.
+        DurableMove move;
+    };
+    /// Takes the partial file into the target's place if it is `received` bytes long and the listed file, and deletes
+    /// it otherwise. It touches nothing but those two files, so it may run on any thread.
+    static Checked CheckAndMove(const std::filesystem::path& partial, const std::filesystem::path& target,
+                                const ListedCopy& expected, std::uint64_t received);
+    /// Logs what the move left to be said; true when the file is in its place.
+    static bool ReportMove(const Checked& checked, const std::filesystem::path& partial);
+
     bool Fail(std::string error);
     /// Fails in a way that resuming cannot mend.
     bool Discard(std::string error);
@@ -65,6 +86,7 @@ private:
     std::optional<ListedCopy> expected_;
     const WebRequest& www_;
     std::ofstream fileStream_;
+    std::future<Checked> checking_;
     std::string data_;
     std::string error_;
 
