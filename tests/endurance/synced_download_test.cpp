@@ -3,6 +3,7 @@
 #include "content/resources/controlled_syncs.h"
 #include "content/resources/resource_manager.h"
 #include "endurance/songs_on_a_server.h"
+#include "framework/boards/window_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "screens/play/result/game_over_wnd.h"
 
@@ -12,7 +13,7 @@ namespace {
 /// The disk takes its time over a song that arrives while the player drives a run of another.
 using SlowDisk = SongsOnAServer;
 
-TEST_F(SlowDisk, ASongThatArrivesDuringARunIsSyncedWhileTheRunGoesOnAndPlaysAfterIt) {
+TEST_F(SlowDisk, ASongThatArrivesDuringARunIsSyncedWhileTheRunGoesOnAndRecordedWithoutAFrameWaiting) {
     PlayedGame game(Installed());
     TapTheWayHome(game.player);
     const SongPtr fetched = PlayedGame::Songs().at(1);
@@ -41,13 +42,23 @@ TEST_F(SlowDisk, ASongThatArrivesDuringARunIsSyncedWhileTheRunGoesOnAndPlaysAfte
     syncs.Release();
     game.WaitFor("the song to take its place", [&] { return std::filesystem::exists(Cached(path)); });
     EXPECT_EQ(arrived, std::nullopt) << "nothing is handed over during the run";
-    GameOverWnd::Instance()->CallGameOverPanel();
-    TapTheWayHome(game.player);
+
+    // The pause board lets the queue go on: the song is handed over, and the version tables are saved.
+    GameManager::Instance()->OnClickSetPause();
+    game.WaitForBoard(WndName::pause);
     game.WaitFor("the song", [&] { return arrived.has_value(); });
+    EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::pause);
     EXPECT_EQ(arrived, true);
     EXPECT_EQ(ReadFile(Cached(path)), published_.at(path));
-    const auto synced = syncs.Under(songs);
-    EXPECT_FALSE(synced.empty());
+    GameManager::Instance()->OnClickResume();
+    game.WaitFor("the run to go on", PlayedGame::IsPlaying);
+    GameOverWnd::Instance()->CallGameOverPanel();
+    TapTheWayHome(game.player);
+
+    // Neither the song nor the tables that record it were synced by a frame.
+    const auto synced = syncs.Under(Cached(""));
+    EXPECT_FALSE(syncs.Under(songs).empty());
+    EXPECT_TRUE(std::ranges::any_of(synced, [](const auto& sync) { return sync.path.filename() == "vercache"; }));
     for (const auto& sync : synced) EXPECT_NE(sync.thread, std::this_thread::get_id()) << sync.path;
 }
 

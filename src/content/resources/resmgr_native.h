@@ -75,6 +75,7 @@ public:
     void LoadBytesFromCache(const std::string& path, const std::string& tag, BytesCallback onLoad);
 
 private:
+    bool IsWriting() const override { return VersionFilesBeingWritten(); }
     /// Calls `read` with the file's entry once it has a copy on this device, or `fail`. A cached copy of which the
     /// server lists another is fetched again first while the server answers, and read as it is if that fails.
     void WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,

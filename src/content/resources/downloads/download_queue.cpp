@@ -63,7 +63,7 @@ void DownloadQueue::Update() {
     StartWaiting();
     PollRunners();
     StepFrameTasks();
-    if (!waiting_.empty() || !runners_.empty()) return;
+    if (!waiting_.empty() || !runners_.empty() || IsWriting()) return;
     taskFinished = true;
     for (const auto& onFinish : std::exchange(onTaskFinish_, {})) onFinish();
 }

@@ -31,7 +31,7 @@ public:
     /// Returns the waiting or running task.
     DownTask& Load(const std::string& url, const std::string& path, const std::string& tag, RequestCallback onLoad,
                    ProgressCallback onProgress, bool download);
-    /// Calls back once, at the end of the first step after which nothing waits or runs.
+    /// Calls back once, at the end of the first step after which nothing waits, runs or is being written.
     void WaitForTaskFinish(std::function<void()> onFinish);
     /// 0 for an address that neither waits nor runs.
     float GetProgress(const std::string& url) const;
@@ -42,7 +42,10 @@ public:
     void Update();
 
 protected:
+    virtual ~DownloadQueue() = default;
     void AddFrameTask(std::unique_ptr<FrameTask> frameTask);
+    /// What the requests brought is still being written to the disk.
+    virtual bool IsWriting() const { return false; }
 
 private:
     void StartWaiting();

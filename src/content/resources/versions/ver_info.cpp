@@ -1,12 +1,68 @@
 #include "content/resources/versions/ver_info.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/thread_pool.h"
 #include "engine/storage/files.h"
 
 namespace hm {
+namespace {
+
+/// Writes the version files one after another, so that the last text asked for a file is the one that stays.
+class VersionFileWriter {
+public:
+    void Write(std::filesystem::path file, std::string text) {
+        const std::scoped_lock lock(shared_->mutex);
+        shared_->writes.emplace_back(std::move(file), std::move(text));
+        if (std::exchange(shared_->writing, true)) return;
+        pool_.Submit([shared = shared_] { Drain(*shared); });
+    }
+
+    bool Busy() const {
+        const std::scoped_lock lock(shared_->mutex);
+        return shared_->writing;
+    }
+
+    void Wait() const {
+        std::unique_lock lock(shared_->mutex);
+        shared_->done.wait(lock, [&] { return !shared_->writing; });
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::deque<std::pair<std::filesystem::path, std::string>> writes;
+        bool writing = false;
+    };
+
+    static void Drain(Shared& shared) {
+        std::unique_lock lock(shared.mutex);
+        while (!shared.writes.empty()) {
+            const auto [file, text] = std::move(shared.writes.front());
+            shared.writes.pop_front();
+            lock.unlock();
+            if (const auto error = WriteFileAtomically(file, text)) {
+                Log::Error("(ver)Cannot write {}: {}", file.string(), error.message());
+            }
+            lock.lock();
+        }
+        shared.writing = false;
+        shared.done.notify_all();
+    }
+
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    /// Last, so that it finishes the writes before the rest goes.
+    ThreadPool pool_{1};
+};
+
+}  // namespace
 
 void VerInfo::Add(std::shared_ptr<ResInfo> entry) {
     listfiles.Set(std::move(entry));
@@ -43,15 +99,18 @@ void VerInfo::SaveLocal(const std::filesystem::path& file) const {
 }
 
 std::string ReadVersionFile(const std::filesystem::path& file) {
+    Global<VersionFileWriter>().Wait();
     auto text = ReadFile(file);
     if (!text) throw std::runtime_error("cannot read " + file.string());
     return std::move(*text);
 }
 
 void WriteVersionFile(const std::filesystem::path& file, std::string_view text) {
-    if (const auto error = WriteFileAtomically(file, text)) {
-        Log::Error("(ver)Cannot write {}: {}", file.string(), error.message());
-    }
+    Global<VersionFileWriter>().Write(file, std::string(text));
+}
+
+bool VersionFilesBeingWritten() {
+    return Global<VersionFileWriter>().Busy();
 }
 
 }  // namespace hm

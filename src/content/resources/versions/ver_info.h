@@ -36,9 +36,13 @@ struct VerInfo {
     void SaveLocal(const std::filesystem::path& file) const;
 };
 
-/// The text of one of the cache's version files. Throws when it cannot be read.
+/// The text of one of the cache's version files, once the writes asked for so far are done. Throws when it cannot be
+/// read.
 std::string ReadVersionFile(const std::filesystem::path& file);
-/// Replaces one atomically. A failure is logged: the game runs on without the cache.
+/// Replaces one atomically, in the order asked, on a thread of its own: a version file is synced to the disk, and no
+/// frame waits for that. A failure is logged: the game runs on without the cache.
 void WriteVersionFile(const std::filesystem::path& file, std::string_view text);
+/// Whether version files are still to be written.
+bool VersionFilesBeingWritten();
 
 }  // namespace hm
