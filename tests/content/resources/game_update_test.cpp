@@ -81,7 +81,7 @@ TEST_P(UpdateWithServer, EveryFileThatTheBuildShipsIsReadFromItAndTheCacheKeepsT
         EXPECT_EQ(LanguageManager::GetString("loading..."), "Chargement du jeu...") << server;
         EXPECT_EQ(Manager().LoadText("Translator/Languages"), third[languageTable]) << server;
         EXPECT_FALSE(fs::exists(Cache() / languageTable)) << server;
-        // Only the server and the cache have the new song, and its copy stays.
+        // Only the server and the cache have the new song and its chart, and the cache's copies serve.
         EXPECT_NE(Audio("2001"), nullptr) << server;
         EXPECT_EQ(ReadFile(Cache() / newChart), next[newChart]) << server;
     }
@@ -144,7 +144,8 @@ TEST_F(GameUpdate, AFlaggedFileThatTheServerDoesNotListAsksForItsTableOnceForEac
         if (line.name == "Songs/2001.mp3") line.name = "Songs/1999.mp3";
     });
     for (int session = 0; session < 3; ++session) StartUp(nginx.Url());
-    EXPECT_EQ(Requests("resources.ver.txt"), 2u);  // The first check of the listing session, and one after it.
+    // The listing session's check, and one after the cache had lost its listings and marks.
+    EXPECT_EQ(Requests("resources.ver.txt"), 2u);
 
     // That server version has been asked already, so a build ahead of it asks again only once it has a new one.
     UpdateTheGame(Shipped());
