@@ -26,8 +26,6 @@ public:
     /// Compares them with the server's. A failed check changes nothing.
     void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
     bool HasServer() const { return !remoteurl.empty(); }
-    /// A check of the server has succeeded in this run.
-    bool ServerAnswered() const { return serverAnswered_; }
 
     // Requests by relative path.
     DownTask& LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
@@ -81,6 +79,7 @@ private:
     void WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,
                   std::function<void(ResInfo&)> read, std::function<void()> fail);
 
+    /// A check of the server has succeeded in this run.
     bool serverAnswered_ = false;
 };
 
