@@ -159,7 +159,7 @@ void BuildFeverGauge(GameplayWnd& wnd) {
     Kit::Icon(gauge, "Icon", At::Bottom(-66, {52, 52}), "bolt", Theme::gold);
 }
 
-void BuildFeedback(GameplayWnd& wnd, const Ref<Camera>& crownFlights) {
+void BuildFeedback(GameplayWnd& wnd) {
     const Node layer = RunningPart(wnd, "feedback", At::Fill(), Direction::custom);
     const At tipPlace = At::Bottom(220, {640, 100}).AboutCentre();
     const TextStyle tipStyle = Texts::title.In(Theme::gold);
@@ -188,10 +188,6 @@ void BuildFeedback(GameplayWnd& wnd, const Ref<Camera>& crownFlights) {
                                          frame.SetLocalScale(Vec3(1 - 0.06f * t));
                                          if (t >= 1) GameplayWnd::Instance()->aniEvent();
                                      }};
-
-    // Over all that the run shows, the score that they pass included, so that they reach their slots as bright as
-    // they leave the car; they hide with the run's figures, under the boards over the run.
-    Kit::Box(layer, "crownFlights")->Add<CameraView>()->camera = crownFlights;
 }
 
 GameplayWnd::Guide BuildGuide(Node board, std::string name) {
@@ -242,7 +238,11 @@ void BuildPlayBoard(HomeScene& home) {
     BuildProgress(*wnd);
     BuildSteeringReminder(*wnd);
     BuildFeverGauge(*wnd);
-    BuildFeedback(*wnd, home.windows->pointEffectCamera);
+    BuildFeedback(*wnd);
+    // The crowns fly over all that the run shows, the score that they pass included, so that they reach their slots
+    // as bright as they leave the car; they hide with the run's figures, under the boards over the run.
+    RunningPart(*wnd, "crownFlights", At::Fill(), Direction::custom)->Add<CameraView>()->camera =
+        home.windows->pointEffectCamera;
 
     wnd->switcher = BuildCarSwitcher(wnd);
     BuildSwitcherButtons(*wnd->switcher, wnd->hiddenForNewPlayer.front());
