@@ -271,6 +271,7 @@ TEST(CrownFlight, ReachesItsSlotAsBrightAsItLeavesTheCar) {
         game.player.Step();
     }
     EXPECT_LT(glm::distance(arriving.at, slot), 60) << ToString(arriving);
+    // Its particles shrink on the way, but its head stays about as bright unless something is drawn over it.
     EXPECT_GE(Brightness(arriving.seen), 0.9f * Brightness(leaving.seen))
         << "leaving " << ToString(leaving) << ", arriving " << ToString(arriving);
 }
