@@ -1,5 +1,7 @@
 // The boards around a run: loading, the revive and the settlement.
 
+#include <limits>
+
 #include "content/localisation/language_manager.h"
 #include "data/constants/const.h"
 #include "data/constants/item_const_data.h"
@@ -9,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/ui_queries.h"
 #include "engine/ui/graphics/image.h"
@@ -206,20 +209,71 @@ bool CrownInFlight() {
     return ObjectPool::CountSpawned(GameobjectPool::me()->spawnItemDic.at("CrownTrailParticles")) > 0;
 }
 
-/// The most that the crown flights change any channel of any pixel of the frame.
-float MostChangedByCrownFlights(const std::string& name) {
+/// The pixel that the crown flights change most.
+struct FlightPixel {
+    Vec2 at{0};        // A screen point.
+    Color seen;        // In the frame.
+    float change = 0;  // The most that the flights change any of its channels.
+};
+
+/// Of the frame, or only of its pixels within `radius` of the screen point `near`.
+FlightPixel MostChangedByCrownFlights(const std::string& name, Vec2 near = Vec2(0),
+                                      float radius = std::numeric_limits<float>::infinity()) {
     const Picture with = Snapshot(name);
     Camera& effects = *WindowManager::Instance()->pointEffectCamera;
     const std::uint32_t mask = std::exchange(effects.cullingMask, 0);
     const Picture without = Global<Renderer>().Capture();
     effects.cullingMask = mask;
 
-    float most = 0;
-    for (std::size_t i = 0; i < with.pixels.size(); ++i) {
-        const Color change = with.pixels[i].ToColor() - without.pixels[i].ToColor();
-        most = std::max({most, std::abs(change.r), std::abs(change.g), std::abs(change.b)});
+    FlightPixel most;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const Vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(with.height - y) - 0.5f);
+            if (glm::distance(at, near) > radius) continue;
+            const Color seen = with.At(x, y).ToColor();
+            const Color change = seen - without.At(x, y).ToColor();
+            const float changed = std::max({std::abs(change.r), std::abs(change.g), std::abs(change.b)});
+            if (changed > most.change) most = {at, seen, changed};
+        }
     }
     return most;
+}
+
+float Brightness(Color color) {
+    return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+}
+
+std::string ToString(const FlightPixel& pixel) {
+    return fmt::format("({:.0f}, {:.0f}, {:.0f}) at {:.0f}, {:.0f}", pixel.seen.r * 255, pixel.seen.g * 255,
+                       pixel.seen.b * 255, pixel.at.x, pixel.at.y);
+}
+
+/// Where the head of the one crown in flight is on the screen.
+Vec2 CometOnScreen() {
+    const auto comets = ObjectPool::GetSpawned(GameobjectPool::me()->spawnItemDic.at("CrownTrailParticles"));
+    return Vec2(WindowManager::Instance()->pointEffectCamera->WorldToScreenPoint(comets.at(0)->Position()));
+}
+
+TEST(CrownFlight, ReachesItsSlotAsBrightAsItLeavesTheCar) {
+    constexpr float headRadius = 20;  // Screen pixels around the comet's head.
+    PlayedGame game;
+    game.BeginChart({});
+    const Vec2 slot = RectTransform::Of(GameplayWnd::Instance()->Trophys.at(0)).ScreenRect().Centre();
+    LightCrown();
+    game.player.Wait(0.1);
+    const FlightPixel leaving = MostChangedByCrownFlights("crown_leaving", CometOnScreen(), headRadius);
+
+    // The last frame of the flight, which ends within a frame's travel of its slot, beside the score.
+    FlightPixel arriving;
+    while (CrownInFlight()) {
+        const Vec2 head = CometOnScreen();
+        if (glm::distance(head, slot) < 150) arriving = MostChangedByCrownFlights("crown_arriving", head, headRadius);
+        game.player.Step();
+    }
+    EXPECT_LT(glm::distance(arriving.at, slot), 60) << ToString(arriving);
+    // Its particles shrink on the way, but its head stays about as bright unless something is drawn over it.
+    EXPECT_GE(Brightness(arriving.seen), 0.9f * Brightness(leaving.seen))
+        << "leaving " << ToString(leaving) << ", arriving " << ToString(arriving);
 }
 
 TEST(CrownFlight, ShowsInPlayAndOnlyThroughTheDimmerOfABoardThatCoversIt) {
@@ -238,7 +292,7 @@ TEST(CrownFlight, ShowsInPlayAndOnlyThroughTheDimmerOfABoardThatCoversIt) {
         game.BeginChart({});
         LightCrown();
         game.player.Wait(0.1);
-        EXPECT_GT(MostChangedByCrownFlights("crown_in_play"), 0.5f) << ToString(board);
+        EXPECT_GT(MostChangedByCrownFlights("crown_in_play").change, 0.5f) << ToString(board);
 
         open();
         game.WaitForBoard(board, 2);
@@ -249,7 +303,8 @@ TEST(CrownFlight, ShowsInPlayAndOnlyThroughTheDimmerOfABoardThatCoversIt) {
             game.player.Wait(look - waited);
             waited = look;
             ASSERT_TRUE(CrownInFlight()) << ToString(board) << " " << look;
-            EXPECT_LE(MostChangedByCrownFlights(fmt::format("crown_under_{}", ToString(board))), letThrough + 0.02f)
+            EXPECT_LE(MostChangedByCrownFlights(fmt::format("crown_under_{}", ToString(board))).change,
+                      letThrough + 0.02f)
                 << ToString(board) << " " << look;
         }
     }

@@ -58,6 +58,9 @@ public:
 
     /// Cameras draw in rising depth: first those with a target texture, then the others; the overlays follow.
     float depth = 0;
+    /// Drawn not with the screen's cameras but among the overlays, where one of them puts it in its painting order
+    /// (`DrawList::AddCamera`), and only in frames where one does.
+    bool amongOverlays = false;
     RenderTexturePtr targetTexture;
     Rect viewport{{0, 0}, {1, 1}};  ///< As fractions of the target, from the bottom left.
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+
 namespace hm {
 namespace {
 
@@ -44,6 +46,10 @@ void DrawList::AddRect(const Paint& paint, const Rect& rect, Color color, const 
     AddQuads(paint, corners);
 }
 
+void DrawList::AddCamera(const Camera& camera) {
+    batches_.push_back({.shapes = {camera.PixelRect()}, .camera = &camera});
+}
+
 void DrawList::Clear() {
     vertices_.clear();
     batches_.clear();
@@ -59,7 +65,8 @@ DrawList::Batch* DrawList::Place(const Paint& paint, std::span<const Vertex2D> v
 
     // A shape may join any batch whose clip leaves just as much of it.
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        if (batch->paint == paint && (batch->clip ? whole.Intersection(*batch->clip) : whole) == shown) {
+        if (!batch->camera && batch->paint == paint &&
+            (batch->clip ? whole.Intersection(*batch->clip) : whole) == shown) {
             batch->shapes.push_back(shown);
             return &*batch;
         }

@@ -10,6 +10,8 @@
 
 namespace hm {
 
+class Camera;
+
 /// A corner of a flat triangle, in screen pixels from the bottom left.
 struct Vertex2D {
     Vec2 position{0};
@@ -36,6 +38,8 @@ public:
         std::optional<Rect> clip;
         std::vector<std::uint32_t> indices;
         std::vector<Rect> shapes;
+        /// When set, the batch is the picture of that camera, drawn in place of triangles.
+        const Camera* camera = nullptr;
     };
 
     /// Until the matching `PopClip`, only what lies inside `rect` and all enclosing clips shows.
@@ -46,6 +50,9 @@ public:
     void AddQuads(const Paint& paint, std::span<const Vertex2D> vertices);
     /// `uv` is as `Sprite::Uv` gives it: `min` at the top left.
     void AddRect(const Paint& paint, const Rect& rect, Color color, const Rect& uv = {{0, 0}, {1, 1}});
+    /// What a camera that draws among the overlays sees, over all that was added before and under all that follows.
+    /// The camera must outlive the frame.
+    void AddCamera(const Camera& camera);
 
     void Clear();
     const std::vector<Vertex2D>& Vertices() const { return vertices_; }

@@ -16,7 +16,7 @@ enum class Stage { Textures, Screen };
 std::vector<Ref<Camera>> CamerasOf(Stage stage) {
     std::vector<Ref<Camera>> cameras = Global<RenderWorld>().cameras;
     std::erase_if(cameras, [&](const Ref<Camera>& camera) {
-        if (!camera) return true;
+        if (!camera || camera->amongOverlays) return true;
         return stage != (camera->targetTexture ? Stage::Textures : Stage::Screen);
     });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
@@ -41,7 +41,7 @@ public:
 
         DrawCameras(CamerasOf(Stage::Textures));
         DrawCameras(StartScreen());
-        overlays_.Draw(*frame_);
+        overlays_.Draw(*frame_, [this](const Camera& camera) { DrawCamera(camera); });
     }
 
     const Surface& Frame() const { return frame_.value(); }
@@ -62,17 +62,18 @@ private:
     }
 
     void DrawCameras(const std::vector<Ref<Camera>>& cameras) {
-        for (const Ref<Camera>& camera : cameras) {
-            Surface& target = camera->targetTexture ? textures_.SurfaceOf(*camera->targetTexture) : *frame_;
-            const Vec2 size(target.Size());
-            const PixelArea area =
-                PixelArea::Of({camera->viewport.min * size, camera->viewport.max * size}, target.Size().y);
-            if (area.size.x == 0 || area.size.y == 0) continue;
+        for (const Ref<Camera>& camera : cameras) DrawCamera(*camera);
+    }
 
-            cameras_.Draw(*camera, target, area);
-            if (const Ref<Bloom> bloom = camera->Object().Get<Bloom>(); bloom && bloom->Enabled()) {
-                bloom_.Apply(*bloom, target, area);
-            }
+    void DrawCamera(const Camera& camera) {
+        Surface& target = camera.targetTexture ? textures_.SurfaceOf(*camera.targetTexture) : *frame_;
+        const Vec2 size(target.Size());
+        const PixelArea area = PixelArea::Of({camera.viewport.min * size, camera.viewport.max * size}, target.Size().y);
+        if (area.size.x == 0 || area.size.y == 0) return;
+
+        cameras_.Draw(camera, target, area);
+        if (const Ref<Bloom> bloom = camera.Object().Get<Bloom>(); bloom && bloom->Enabled()) {
+            bloom_.Apply(*bloom, target, area);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/animator.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/graphics/camera_view.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -238,6 +239,10 @@ void BuildPlayBoard(HomeScene& home) {
     BuildSteeringReminder(*wnd);
     BuildFeverGauge(*wnd);
     BuildFeedback(*wnd);
+    // The crowns fly over all that the run shows, the score that they pass included, so that they reach their slots
+    // as bright as they leave the car; they hide with the run's figures, under the boards over the run.
+    RunningPart(*wnd, "crownFlights", At::Fill(), Direction::custom)->Add<CameraView>()->camera =
+        home.windows->pointEffectCamera;
 
     wnd->switcher = BuildCarSwitcher(wnd);
     BuildSwitcherButtons(*wnd->switcher, wnd->hiddenForNewPlayer.front());

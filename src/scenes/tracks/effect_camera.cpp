@@ -12,9 +12,9 @@ Ref<Camera> BuildEffectCamera(Scene& scene) {
     camera->farClip = 20;
     camera->cullingMask = Camera::LayerBit(0);
     camera->clear = Camera::Clear::Nothing;
-    // After the other cameras of the screen, which keep depth 0: the crowns fly over the play picture, and beneath
-    // the interface, so that a board over the run covers them as it covers the road.
-    camera->depth = 1;
+    // The play board shows it over the figures of the run, and so the boards over the run cover the crowns as they
+    // cover the road.
+    camera->amongOverlays = true;
     return camera;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
@@ -29,6 +30,14 @@ TEST(DrawList, GathersShapesOfOnePaintUnlessThatWouldChangeThePicture) {
     EXPECT_EQ(list.Batches().size(), 3u) << "wholly clipped";
     list.AddRect({}, {{5, 5}, {30, 30}}, Colors::black);
     EXPECT_EQ(list.Batches().size(), 4u) << "partly clipped";
+    list.PopClip();
+
+    TestApp app;
+    const auto eye = SceneObject::Create("eye")->Add<Camera>();
+    list.AddCamera(*eye);
+    list.AddRect({}, {{60, 0}, {70, 10}}, Colors::black);
+    ASSERT_EQ(list.Batches().size(), 6u) << "a shape over a camera's picture must stay over it";
+    EXPECT_EQ(list.Batches()[4].camera, eye.Get());
 }
 
 TEST(MeshBuilder, SolidsFaceOutwardsEvenWhenMirrored) {

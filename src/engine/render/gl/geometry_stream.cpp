@@ -22,6 +22,7 @@ void GeometryStream::Load(std::span<const std::byte> vertices, std::span<const s
 }
 
 void GeometryStream::Draw(std::size_t firstIndex, std::size_t indexCount, FrameStats& stats) const {
+    glBindVertexArray(layout_);  // Another stream may have drawn since the load.
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++stats.drawCalls;

@@ -23,6 +23,7 @@ public:
     GeometryStream(std::size_t vertexBytes, std::initializer_list<Attribute> attributes);
 
     void Load(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    /// From what was loaded last.
     void Draw(std::size_t firstIndex, std::size_t indexCount, FrameStats& stats) const;
 
 private:

@@ -13,15 +13,24 @@ OverlayPass::OverlayPass(TextureCache& textures, FrameStats& stats)
                                  {2, GL_FLOAT, offsetof(Vertex2D, uv)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex2D, color)}}) {}
 
-void OverlayPass::Draw(Surface& frame) {
+void OverlayPass::Draw(Surface& frame, const std::function<void(const Camera&)>& drawCamera) {
     Gather(frame.Size());
-    if (indices_.empty()) return;
-    frame.Target(frame.Whole());
-    glEnable(GL_BLEND);
+    if (list_.Batches().empty()) return;
     stream_.Load(std::as_bytes(std::span(list_.Vertices())), indices_);
 
     std::size_t firstIndex = 0;
+    bool targeted = false;  // Until the first batch, and again after each camera.
     for (const DrawList::Batch& batch : list_.Batches()) {
+        if (batch.camera) {
+            drawCamera(*batch.camera);
+            targeted = false;
+            continue;
+        }
+        if (!targeted) {
+            frame.Target(frame.Whole());
+            glEnable(GL_BLEND);
+            targeted = true;
+        }
         const Paint& paint = batch.paint;
         if (paint.texture) textures_.Bind(*paint.texture);
         Program& program =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/geometry_stream.h"
 #include "engine/render/gl/program.h"
@@ -12,7 +14,8 @@ class OverlayPass {
 public:
     OverlayPass(TextureCache& textures, FrameStats& stats);
 
-    void Draw(Surface& frame);
+    /// `drawCamera` draws the picture of a camera that an overlay puts in its order.
+    void Draw(Surface& frame, const std::function<void(const Camera&)>& drawCamera);
 
 private:
     void Gather(PixelSize screen);

@@ -81,6 +81,11 @@ void Painter::AddText(const TextLayout& layout, Vec2 origin, std::optional<Color
     }
 }
 
+void Painter::AddCamera(const Camera& camera) {
+    Flush();
+    list_.AddCamera(camera);
+}
+
 Color Painter::OwnColorAt(Vec2 local) const {
     const Graphic& graphic = *current_->graphic;
     if (!graphic.gradient) return graphic.color;

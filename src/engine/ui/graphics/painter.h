@@ -24,6 +24,8 @@ public:
     void AddTriangle(Texture* texture, const Rect& rect, const Rect& uv, const std::array<Vec2, 3>& corners);
     /// Glyphs in their own colours, or all in `flatColor`, which then fades with the graphic.
     void AddText(const TextLayout& layout, Vec2 origin, std::optional<Color> flatColor = {});
+    /// The whole picture of a camera that draws among the overlays, neither placed, coloured nor clipped.
+    void AddCamera(const Camera& camera);
 
 private:
     Vec2 ToScreen(Vec2 local) const { return origin_ + axes_ * local; }
