@@ -95,11 +95,8 @@ protected:
             ResourceManager::Instance()->LoadAudio(std::to_string(id), nullptr);
             ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(id)), nullptr);
         }
-        game.WaitFor("the songs to arrive", [&] {
-            return std::ranges::all_of(Renewed(), [&](const auto& path) { return fs::exists(Cached(path)); });
-        });
-        Files files = renewed_;
-        for (const auto& [path, bytes] : Published(3, files)) server_.On("/android/" + path, Reply(bytes));
+        game.WaitFor("the songs to arrive", [] { return HasLoaded(Song(firstSong)) && HasLoaded(Song(secondSong)); });
+        for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
         for (const auto& path : Renewed()) server_.On("/android/" + path, answer(renewed_.at(path)));
     }
 
@@ -227,7 +224,7 @@ bool MusicPlays(const AudioClipPtr& clip) {
     return music && music->Clip() == clip && music->IsPlaying() && music->Time() > 0;
 }
 
-TEST_F(RenewedSongs, ARenewalThatLandsWhileARunIsPausedLeavesTheRunItsSongThroughResumeAndRestart) {
+TEST_F(RenewedSongs, ARenewalThatLandsWhileARunIsPausedLeavesTheRunItsSongThroughResumeAndReplay) {
     PlayedGame game(Installed());
     const std::string song = SongFile(firstSong);
     FetchTheSongsAndRenewThem(game, [](const std::string& bytes) { return Reply(bytes); });
@@ -237,6 +234,7 @@ TEST_F(RenewedSongs, ARenewalThatLandsWhileARunIsPausedLeavesTheRunItsSongThroug
     const AudioClipPtr clip = ResourceManager::Instance()->LoadAudio(std::to_string(firstSong));
     game.WaitForBoard(WndName::gameplay);
     game.Begin();
+    game.WaitFor("the song to start", [&] { return MusicPlays(clip); });
     game.WaitFor("the request of the renewal", [&] { return Requests(song) > 1; });
 
     GameManager::Instance()->OnClickSetPause();
@@ -248,17 +246,18 @@ TEST_F(RenewedSongs, ARenewalThatLandsWhileARunIsPausedLeavesTheRunItsSongThroug
 
     GameManager::Instance()->OnClickResume();
     game.WaitFor("the run to go on", PlayedGame::IsPlaying);
+    const float resumedAt = DataManager1::Instance()->GetCurrentAudioClip()->Time();
     game.player.Wait(1);
     EXPECT_TRUE(MusicPlays(clip));
+    EXPECT_GT(DataManager1::Instance()->GetCurrentAudioClip()->Time(), resumedAt + 0.5f);
 
-    // A restart plays the clip from its start again, as a revive does.
-    GameManager::Instance()->OnClickSetPause();
-    game.WaitForBoard(WndName::pause);
+    // The result board's replay plays the same clip from its start again.
+    GameOverWnd::Instance()->CallGameOverPanel();
+    game.WaitForBoard(WndName::gameOver);
     GameManager::Instance()->OnClickGameRestart();
     game.WaitForBoard(WndName::gameplay);
     game.Begin();
-    game.player.Wait(1);
-    EXPECT_TRUE(MusicPlays(clip));
+    game.WaitFor("the song to start again", [&] { return MusicPlays(clip); });
 }
 
 }  // namespace
