@@ -12,11 +12,14 @@
 namespace hm {
 namespace {
 
+/// A read gave something: a clip, picture or bundle, or a text or bytes that are not empty.
 template <typename Result>
-std::function<void()> GivingNone(LoadCallback<Result> onLoad, std::string tag) {
-    return [=] {
-        if (onLoad) onLoad(Result{}, tag);
-    };
+bool HasContent(const Result& result) {
+    if constexpr (std::is_same_v<Result, std::optional<std::string>>) {
+        return result && !result->empty();
+    } else {
+        return result != nullptr;
+    }
 }
 
 }  // namespace
@@ -134,50 +137,89 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, R
     entry->Download(std::move(onFinish), std::move(onProgress), true);
 }
 
-void ResmgrNative::WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,
-                            std::function<void(ResInfo&)> read, std::function<void()> fail) {
-    if (!CheckGroupExist(group)) return fail();
-    const auto entry = GetResInfo(group, path);
-    const bool renewed = entry && serverAnswered_ && entry->HasNewerListedCopy();
-    if (CheckFileExist(group, path) && !renewed) return read(*entry);
-    auto onFinish = [this, group, path, read, fail](ResInfo& fetched, const ResourceError& error) {
-        if (!error) return read(fetched);
-        if (CheckFileExist(group, path)) return read(*GetResInfo(group, path));
-        fail();
+template <typename Result>
+void ResmgrNative::WithCopy(const std::string& group, const std::string& path, const std::string& tag,
+                            ProgressCallback onProgress, Reader<Result> read,
+                            std::function<bool(const Result&)> readable, LoadCallback<Result> onLoad) {
+    const auto none = [onLoad, tag] {
+        if (onLoad) onLoad(Result{}, tag);
     };
-    Download(group, path, onFinish, std::move(onProgress));
+    if (!CheckGroupExist(group)) return none();
+    if (!CheckFileExist(group, path)) {
+        auto onFinish = [this, group, path, read, onLoad, none](ResInfo& fetched, const ResourceError& error) {
+            if (!error) return read(fetched, onLoad);
+            if (CheckFileExist(group, path)) return read(*GetResInfo(group, path), onLoad);
+            none();
+        };
+        return Download(group, path, onFinish, std::move(onProgress));
+    }
+    const auto entry = GetResInfo(group, path);
+    if (!serverAnswered_ || !entry->HasNewerListedCopy()) return read(*entry, onLoad);
+
+    // The renewal is started only once the older copy has been read, so that it cannot take that copy's place while
+    // this read is under way.
+    auto onRead = [=, this](const Result& result, const std::string& resultTag) {
+        if (readable(result)) {
+            RenewInBackground(group, path);
+            if (onLoad) onLoad(result, resultTag);
+            return;
+        }
+        Log::Warning("(ver)The copy of {}/{} cannot be read; its renewal is fetched first", group, path);
+        auto onRenewed = [read, onLoad, none](ResInfo& renewed, const ResourceError& error) {
+            error ? none() : read(renewed, onLoad);
+        };
+        Download(group, path, onRenewed, onProgress);
+    };
+    read(*entry, onRead);
+}
+
+void ResmgrNative::RenewInBackground(const std::string& group, const std::string& path) {
+    const auto entry = GetResInfo(group, path);
+    if (!entry || !entry->HasNewerListedCopy()) return;
+    auto onFinish = [](ResInfo& renewed, const ResourceError& error) {
+        if (!error) return;
+        GameLog::Info("(ResmgrNative) The renewal of {0} is still to come: {1}", renewed.RelativePath(), *error);
+    };
+    Download(group, path, onFinish, nullptr);
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
-                                      TextCallback onLoad, ProgressCallback onProgress) {
-    auto read = [=](ResInfo& entry) { entry.BeginLoadTextAsset(tag, onLoad); };
-    WithCopy(group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+                                      TextCallback onLoad, ProgressCallback onProgress, TextCheck readable) {
+    auto read = [tag](ResInfo& entry, TextCallback onRead) { entry.BeginLoadTextAsset(tag, std::move(onRead)); };
+    auto isReadable = [readable](const std::optional<std::string>& text) {
+        return HasContent(text) && (!readable || readable(*text));
+    };
+    WithCopy<std::optional<std::string>>(group, path, tag, std::move(onProgress), read, isReadable, std::move(onLoad));
 }
 
 void ResmgrNative::LoadAssetByteAsync(const std::string& group, const std::string& path, const std::string& tag,
                                       BytesCallback onLoad, ProgressCallback onProgress) {
-    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetByte(tag, onLoad); };
-    WithCopy(group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+    auto read = [tag](ResInfo& entry, BytesCallback onRead) { entry.BeginLoadAssetByte(tag, std::move(onRead)); };
+    WithCopy<std::optional<std::string>>(group, path, tag, std::move(onProgress), read,
+                                         HasContent<std::optional<std::string>>, std::move(onLoad));
 }
 
 void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path, const std::string& tag,
                                         BundleCallback onLoad, ProgressCallback onProgress) {
     const std::string config = Const::RES_GROUP_CONFIG();
     const bool inConfig = CheckGroupExist(group) && !CheckFileExist(group, path) && CheckFileExist(config, path);
-    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetBundle(tag, onLoad); };
-    WithCopy(inConfig ? config : group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+    auto read = [tag](ResInfo& entry, BundleCallback onRead) { entry.BeginLoadAssetBundle(tag, std::move(onRead)); };
+    WithCopy<std::shared_ptr<AssetBundle>>(inConfig ? config : group, path, tag, std::move(onProgress), read,
+                                           HasContent<std::shared_ptr<AssetBundle>>, std::move(onLoad));
 }
 
 void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::string& path, const std::string& tag,
                                        AudioCallback onLoad, ProgressCallback onProgress) {
-    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetAudio(path, onLoad); };
-    WithCopy(group, path, std::move(onProgress), read, GivingNone(onLoad, tag));
+    auto read = [path](ResInfo& entry, AudioCallback onRead) { entry.BeginLoadAssetAudio(path, std::move(onRead)); };
+    WithCopy<std::shared_ptr<AudioClip>>(group, path, tag, std::move(onProgress), read,
+                                         HasContent<std::shared_ptr<AudioClip>>, std::move(onLoad));
 }
 
 void ResmgrNative::LoadAssetImageAsync(const std::string& group, const std::string& path, const std::string& tag,
                                        ImageCallback onLoad) {
-    auto read = [=](ResInfo& entry) { entry.BeginLoadAssetImage(path, onLoad); };
-    WithCopy(group, path, nullptr, read, GivingNone(onLoad, tag));
+    auto read = [path](ResInfo& entry, ImageCallback onRead) { entry.BeginLoadAssetImage(path, std::move(onRead)); };
+    WithCopy<std::shared_ptr<Texture>>(group, path, tag, nullptr, read, HasContent<std::shared_ptr<Texture>>,
+                                       std::move(onLoad));
 }
 
 std::optional<std::string> ResmgrNative::LoadFromCacheDirect(const std::string& path) const {

@@ -47,10 +47,17 @@ public:
     bool HasReadableCopy(const ResInfo& entry) const;
     std::vector<std::shared_ptr<ResInfo>> GetNeedDownloadRes(const std::vector<std::string>& groups) const;
 
+    /// Whether a text that was read is what its file must be, such as a chart that parses.
+    using TextCheck = std::function<bool(const std::string& text)>;
+
     // Loads by group and name, downloading what has no copy here. A group without a table gives none at once. Clips
     // and pictures that are read come with their path in place of the tag.
+    //
+    // A copy on this device is read at once, even when the server lists a renewal of it: the renewal is then fetched in
+    // the background, and read from the next load on. Only a copy that cannot be read (it does not decode, or is empty,
+    // or fails the text's check) waits for its renewal, and gives none when that fails too.
     void LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
-                            TextCallback onLoad, ProgressCallback onProgress = nullptr);
+                            TextCallback onLoad, ProgressCallback onProgress = nullptr, TextCheck readable = nullptr);
     void LoadAssetByteAsync(const std::string& group, const std::string& path, const std::string& tag,
                             BytesCallback onLoad, ProgressCallback onProgress = nullptr);
     /// Prefers a copy in the configuration group to a download.
@@ -74,10 +81,20 @@ public:
 
 private:
     bool IsWriting() const override { return VersionFilesBeingWritten(); }
-    /// Calls `read` with the file's entry once it has a copy on this device, or `fail`. A cached copy of which the
-    /// server lists another is fetched again first while the server answers, and read as it is if that fails.
-    void WithCopy(const std::string& group, const std::string& path, ProgressCallback onProgress,
-                  std::function<void(ResInfo&)> read, std::function<void()> fail);
+    /// Reads a copy of a file into a result, which it hands to the callback.
+    template <typename Result>
+    using Reader = std::function<void(ResInfo& entry, LoadCallback<Result> onRead)>;
+
+    /// Hands `onLoad` what `read` gives for the file's copy on this device, downloading the file first when it has
+    /// none. A cached copy whose renewal the server lists is read as it is, and the renewal is fetched then; only a
+    /// result that is not `readable` waits for that renewal and is read again.
+    template <typename Result>
+    void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
+                  ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
+                  LoadCallback<Result> onLoad);
+    /// Fetches the listed renewal of a cached copy for later loads. Nobody waits for it, so a game being entered
+    /// does not abort it.
+    void RenewInBackground(const std::string& group, const std::string& path);
 
     /// A check of the server has succeeded in this run.
     bool serverAnswered_ = false;

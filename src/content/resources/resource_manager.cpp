@@ -2,7 +2,9 @@
 
 #include "content/resources/resmgr_native.h"
 #include "data/constants/const.h"
+#include "data/songs/note_data.h"
 #include "data/table/loaded_texts.h"
+#include "data/table/table_parser.h"
 #include "engine/core/application.h"
 #include "engine/host/host_settings.h"
 #include "framework/log/game_log.h"
@@ -31,6 +33,16 @@ std::string AudioPath(const std::string& file) {
 
 std::string ImagePath(const std::string& file) {
     return file.ends_with(".png") ? file : Const::GetImagePath(file);
+}
+
+/// A chart can be read when its rows parse and there is at least one.
+bool IsChart(const std::string& text) {
+    try {
+        const auto rows = TableParser::ParseValue<NoteData>(text);
+        return rows && !rows->empty();
+    } catch (const TableError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -124,7 +136,8 @@ void ResourceManager::LoadText(const std::string& file, std::function<void(const
         if (isNew) LoadedTexts::Instance().Set(path, *text);
         if (onLoad) onLoad(isNew ? text : std::nullopt);
     };
-    Store().LoadAssetTextAsync(Const::RES_GROUP_RES, path, "", onText);
+    const bool isChart = path.starts_with(std::string(Const::NotePath) + "/");
+    Store().LoadAssetTextAsync(Const::RES_GROUP_RES, path, "", onText, nullptr, isChart ? IsChart : nullptr);
 }
 
 std::optional<std::string> ResourceManager::LoadText(const std::string& file) const {

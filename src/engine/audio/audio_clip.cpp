@@ -1,9 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
-
-#include "engine/storage/files.h"
 
 namespace hm {
 namespace {
@@ -28,16 +27,18 @@ private:
     std::int64_t frame_ = 0;
 };
 
-/// The content of a file, shared by those who need it at the same time.
+/// The content of a file, shared by those who need it at the same time. The file is opened at once and read through
+/// that opening ever after, so that a file renamed into its place or a deletion leaves the clip the file that it was
+/// made from.
 class FileContent {
 public:
-    explicit FileContent(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit FileContent(std::filesystem::path file) : file_(std::move(file)), stream_(file_, std::ios::binary) {}
 
     std::shared_ptr<const std::string> Get() {
         const std::lock_guard lock(mutex_);
         if (auto held = held_.lock()) return held;
 
-        auto bytes = ReadFile(file_);
+        auto bytes = ReadWhole();
         if (!bytes) throw AudioError("Cannot read " + file_.string());
         const std::size_t digest = std::hash<std::string>()(*bytes);
         if (digest_.value_or(digest) != digest) throw AudioError(file_.string() + " has changed");
@@ -48,7 +49,18 @@ public:
     }
 
 private:
+    std::optional<std::string> ReadWhole() {
+        if (!stream_.is_open()) return std::nullopt;
+        stream_.clear();
+        const std::streamoff size = stream_.seekg(0, std::ios::end).tellg();
+        if (size < 0) return std::nullopt;
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        if (!stream_.seekg(0).read(bytes.data(), size)) return std::nullopt;
+        return bytes;
+    }
+
     const std::filesystem::path file_;
+    std::ifstream stream_;
     std::mutex mutex_;
     std::weak_ptr<const std::string> held_;
     std::optional<std::size_t> digest_;

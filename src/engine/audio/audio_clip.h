@@ -22,7 +22,9 @@ public:
     static std::shared_ptr<AudioClip> Decode(std::string name, std::string bytes);
     /// Keeps the content of a file compressed, to be decoded as it plays. Throws `AudioError`.
     static std::shared_ptr<AudioClip> Stream(std::string name, std::string bytes);
-    /// The same for a file that stays as it is, whose content is then in memory only while a reader needs it.
+    /// The same for a file that stays as it is, whose content is then in memory only while a reader needs it. The file
+    /// is opened at once and kept open, so that a file renamed into its place, or its deletion, leaves the clip its
+    /// own.
     static std::shared_ptr<AudioClip> StreamFile(const std::filesystem::path& file);
 
     AudioClip(std::string clipName, DecodedAudio audio);

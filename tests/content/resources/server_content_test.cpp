@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "content/resources/download_signals.h"
 #include "content/resources/resmgr_native.h"
 #include "data/songs/song_data_manager.h"
@@ -119,8 +121,9 @@ TEST_F(ServerContent, ASongKnownOnlyFromTheServerIsFetchedOnRequestAndKept) {
     const auto kept = Audio("Songs/2001.mp3");
     ASSERT_NE(kept, nullptr);
 
-    // Like an installed song's, the clips read the file while they play rather than hold the song.
-    ASSERT_FALSE(WriteFileAtomically(Cache() / songPath, Song().substr(417)));
+    // Like an installed song's, the clips read the file while they play rather than hold the song. A file renamed
+    // into its place would not reach them, as they read the file that they opened, so this one is changed where it is.
+    std::ofstream(Cache() / songPath, std::ios::binary | std::ios::trunc) << Song().substr(417);
     EXPECT_THROW(clip->OpenReader(), AudioError);
     EXPECT_THROW(kept->OpenReader(), AudioError);
 }

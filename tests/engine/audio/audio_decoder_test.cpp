@@ -83,6 +83,20 @@ TEST(AudioDecoder, AClipOfAFileHoldsItOnlyForItsReadersAndRefusesAnotherInItsPla
     EXPECT_THROW(clip->OpenReader(), AudioError);
 }
 
+TEST(AudioDecoder, AClipOfAFileKeepsReadingItWhenAnotherIsRenamedIntoItsPlaceOrItIsDeleted) {
+    const TempFolder folder;
+    const auto file = folder.Path() / "song.wav";
+    WriteAudioFile(file, Tone(1));
+    const auto clip = AudioClip::StreamFile(file);
+    const auto replacement = folder.Path() / "renewed.wav";
+    WriteAudioFile(replacement, Tone(2, 22'050, 1));
+    std::filesystem::rename(replacement, file);
+    EXPECT_EQ(clip->OpenReader()->Format().frames, clip->Samples());
+
+    std::filesystem::remove(file);
+    EXPECT_EQ(clip->OpenReader()->Format().frames, clip->Samples());
+}
+
 TEST(AudioDecoder, ReadsAllOfAVariableRateMp3ThatDeclaresNoLength) {
     std::string bytes = Encoded(".mp3", NoiseThenSilence(10));
     const std::size_t header = bytes.find("Xing");

@@ -1,0 +1,264 @@
+#include <chrono>
+
+#include "content/resources/resmgr_native.h"
+#include "content/resources/resource_fixture.h"
+#include "content/resources/resource_manager.h"
+#include "data/constants/const.h"
+#include "endurance/endurance.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
+#include "engine/ui/events/ui_queries.h"
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/road/data_manager1.h"
+#include "screens/play/result/game_over_wnd.h"
+#include "support/scripted_server.h"
+
+namespace hm {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int firstSong = 1001, secondSong = 1002;
+
+std::string SongFile(int id) {
+    return "resources/" + Const::GetSongPath(std::to_string(id));
+}
+
+std::string ChartFile(int id) {
+    return "resources/" + Const::GetNotePath(std::to_string(id));
+}
+
+/// What the server does when it is asked for a renewal.
+enum class Network { Silent, StalledAfter1000Bytes, TricklingAt10BytesASecond };
+
+void PrintTo(Network network, std::ostream* out) {
+    constexpr const char* names[] = {"Silent", "StalledAfter1000Bytes", "TricklingAt10BytesASecond"};
+    *out << names[static_cast<int>(network)];
+}
+
+ScriptedServer::Answer Answer(Network network, const std::string& bytes) {
+    switch (network) {
+        case Network::Silent: return ScriptedServer::Silence();
+        case Network::StalledAfter1000Bytes: return ScriptedServer::CutOff(bytes, 1000, true);
+        case Network::TricklingAt10BytesASecond: return ScriptedServer::Trickle(100ms);
+    }
+    return {};
+}
+
+/// A returning player who fetched the first two songs of the list, their audio and their charts, from a server that
+/// has since published renewals of all four files.
+class RenewedSongs : public testing::Test {
+protected:
+    RenewedSongs() {
+        WriteAdvancedSave(data_.Path(), 0, 100'000);
+        fs::remove_all(data_.Path() / "vercache");  // It lists the songs as installed.
+        Files files = FilesUnder(ProgramFolder() / "content/android");
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".ver.txt"); });
+        renewed_ = files;
+        for (const int id : {firstSong, secondSong}) {
+            renewed_[SongFile(id)] = files.at(SongFile(id + 2));
+            const std::string& chart = files.at(ChartFile(id));
+            renewed_[ChartFile(id)] = chart.substr(0, chart.rfind('\n', chart.size() - 2) + 1);
+        }
+        for (const auto& [path, bytes] : Published(2, files)) server_.On("/android/" + path, Reply(bytes));
+
+        for (const auto& path : Renewed()) files.erase(path);
+        for (const auto& [path, bytes] : Published(1, files)) {
+            EXPECT_FALSE(WriteFileAtomically(install_.Path() / "content/android" / path, bytes));
+        }
+        fs::create_directory_symlink(ProgramFolder() / "assets", install_.Path() / "assets");
+    }
+
+    static std::vector<std::string> Renewed() {
+        return {SongFile(firstSong), ChartFile(firstSong), SongFile(secondSong), ChartFile(secondSong)};
+    }
+    static ScriptedServer::Answer Reply(const std::string& bytes) { return ScriptedServer::Reply(200, bytes); }
+
+    GameSetup Installed() const {
+        GameSetup setup = ReturningPlayer(data_.Path());
+        setup.environment.installFolder = install_.Path();
+        setup.settings.resourceServerUrl = server_.Url();
+        return setup;
+    }
+
+    fs::path Cached(const std::string& path) const { return data_.Path() / "vercache" / path; }
+    std::size_t Requests(const std::string& path) const { return server_.Requests("/android/" + path).size(); }
+
+    /// The first session fetches the four files; then the server publishes their renewals, and answers for each as
+    /// `answer` says.
+    void FetchTheSongsAndRenewThem(PlayedGame& game, const std::function<ScriptedServer::Answer(std::string)>& answer) {
+        TapTheWayHome(game.player);
+        for (const int id : {firstSong, secondSong}) {
+            ResourceManager::Instance()->LoadAudio(std::to_string(id), nullptr);
+            ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(id)), nullptr);
+        }
+        game.WaitFor("the songs to arrive", [] { return HasLoaded(Song(firstSong)) && HasLoaded(Song(secondSong)); });
+        for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
+        for (const auto& path : Renewed()) server_.On("/android/" + path, answer(renewed_.at(path)));
+    }
+
+    /// Starts the next session, and waits until its check of the server has listed the renewals.
+    static void NextSession(PlayedGame& game) {
+        game.player.Restart();
+        game.WaitFor("the renewals to be listed", [] {
+            const auto& store = ResmgrNative::Instance();
+            return std::ranges::all_of(Renewed(), [&](const std::string& path) {
+                const auto entry = store.GetResInfo("resources", path.substr(path.find('/') + 1));
+                return entry && entry->HasNewerListedCopy();
+            });
+        });
+        TapTheWayHome(game.player);
+    }
+
+    static SongPtr Song(int id) {
+        const auto& songs = PlayedGame::Songs();
+        const auto found = std::ranges::find(songs, id, &SongLevelData::SongId);
+        return found == songs.end() ? nullptr : *found;
+    }
+
+    static bool HasLoaded(const SongPtr& song) {
+        const auto resources = ResourceManager::Instance();
+        const auto chart = resources->LoadText(Const::GetNotePath(song->Note));
+        return resources->IsLoaded(song->File) && chart && !chart->empty();
+    }
+
+    static void TapOn(PlayedGame& game, const std::string& path) {
+        const auto target = FindObject(path);
+        game.WaitFor(path, [&] { return target && UiQueries::TapPoint(*target).has_value(); });
+        game.player.Tap(FlipY(UiQueries::TapPoint(*target).value()));
+    }
+
+    /// Seconds of real time from the press until the song's audio and chart are in, up to a minute.
+    static double SecondsToLoad(PlayedGame& game, int id, const std::function<void()>& press) {
+        const auto pressed = std::chrono::steady_clock::now();
+        press();
+        game.player.WaitUntil([&] { return HasLoaded(Song(id)); }, 60);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
+    }
+
+    static double PressPlayInTheSongList(PlayedGame& game, int id) {
+        return SecondsToLoad(game, id, [&] { TapOn(game, fmt::format("song_{}/card/mUnlockInfo/mBtnEnter", id)); });
+    }
+
+    /// Ends the run that shows, and presses the result board's next song.
+    static double PressTheNextSong(PlayedGame& game, int id) {
+        GameOverWnd::Instance()->CallGameOverPanel();
+        game.WaitForBoard(WndName::gameOver);
+        game.player.Wait(3);
+        // The first result of a launch brings an offer over the board.
+        if (const auto close = FindObject("NewBgPopCloseBtn"); close && UiQueries::TapPoint(*close)) {
+            TapOn(game, "NewBgPopCloseBtn");
+            game.player.Wait(1);
+        }
+        EXPECT_EQ(GameOverWnd::Instance()->NextSongLevelData, Song(id));
+        return SecondsToLoad(game, id, [&] { TapOn(game, "NextBtn"); });
+    }
+
+    static void EndTheRun(PlayedGame& game) {
+        GameOverWnd::Instance()->CallGameOverPanel();
+        TapTheWayHome(game.player);
+    }
+
+    TempFolder data_;
+    TempFolder install_;
+    ScriptedServer server_;
+    Files renewed_;
+};
+
+class RenewalOnABadNetwork : public RenewedSongs, public testing::WithParamInterface<Network> {};
+
+TEST_P(RenewalOnABadNetwork, PressingPlayOnACachedSongStartsItAtOnceAndTheRenewalIsReadOnceAGoodServerGaveIt) {
+    PlayedGame game(Installed());
+    const Files older = [&] {
+        Files files;
+        FetchTheSongsAndRenewThem(game, [&](const std::string& bytes) { return Answer(GetParam(), bytes); });
+        for (const auto& path : Renewed()) files[path] = ReadFile(Cached(path)).value();
+        return files;
+    }();
+
+    NextSession(game);
+    EXPECT_LE(PressPlayInTheSongList(game, firstSong), 1) << "the song list's play button";
+    game.WaitForBoard(WndName::gameplay);
+    EXPECT_LE(PressTheNextSong(game, secondSong), 1) << "the result board's next song";
+    game.WaitForBoard(WndName::gameplay);
+    EndTheRun(game);
+    EXPECT_TRUE(ReadFile(Cached(SongFile(firstSong))) == older.at(SongFile(firstSong)));
+
+    // A good server gives the renewals in the background of a run of the older copies.
+    for (const auto& path : Renewed()) server_.On("/android/" + path, Reply(renewed_.at(path)));
+    NextSession(game);
+    EXPECT_LE(PressPlayInTheSongList(game, firstSong), 1);
+    EXPECT_EQ(ResourceManager::Instance()->LoadAudio(std::to_string(firstSong))->Length(),
+              AudioClip::Stream("older", older.at(SongFile(firstSong)))->Length());
+    game.WaitForBoard(WndName::gameplay);
+    EndTheRun(game);
+    game.WaitFor("the renewals to arrive", [&] {
+        return ReadFile(Cached(SongFile(firstSong))) == renewed_.at(SongFile(firstSong)) &&
+               ReadFile(Cached(ChartFile(firstSong))) == renewed_.at(ChartFile(firstSong));
+    });
+
+    // The next session reads them, with nothing to fetch.
+    const std::size_t asked = Requests(SongFile(firstSong));
+    for (const auto& path : Renewed()) server_.On("/android/" + path, Answer(GetParam(), renewed_.at(path)));
+    game.player.Restart();
+    TapTheWayHome(game.player);
+    EXPECT_LE(PressPlayInTheSongList(game, firstSong), 1);
+    EXPECT_EQ(ResourceManager::Instance()->LoadAudio(std::to_string(firstSong))->Length(),
+              AudioClip::Stream("renewed", renewed_.at(SongFile(firstSong)))->Length());
+    EXPECT_TRUE(ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(firstSong))) ==
+                renewed_.at(ChartFile(firstSong)));
+    game.WaitForBoard(WndName::gameplay);
+    EXPECT_EQ(Requests(SongFile(firstSong)), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, RenewalOnABadNetwork,
+                         testing::Values(Network::Silent, Network::StalledAfter1000Bytes,
+                                         Network::TricklingAt10BytesASecond),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+bool MusicPlays(const AudioClipPtr& clip) {
+    const auto music = DataManager1::Instance()->GetCurrentAudioClip();
+    return music && music->Clip() == clip && music->IsPlaying() && music->Time() > 0;
+}
+
+TEST_F(RenewedSongs, ARenewalThatLandsWhileARunIsPausedLeavesTheRunItsSongThroughResumeAndReplay) {
+    PlayedGame game(Installed());
+    const std::string song = SongFile(firstSong);
+    FetchTheSongsAndRenewThem(game, [](const std::string& bytes) { return Reply(bytes); });
+    server_.Hold("/android/" + song);
+    NextSession(game);
+    EXPECT_LE(PressPlayInTheSongList(game, firstSong), 1);
+    const AudioClipPtr clip = ResourceManager::Instance()->LoadAudio(std::to_string(firstSong));
+    game.WaitForBoard(WndName::gameplay);
+    game.Begin();
+    game.WaitFor("the song to start", [&] { return MusicPlays(clip); });
+    game.WaitFor("the request of the renewal", [&] { return Requests(song) > 1; });
+
+    GameManager::Instance()->OnClickSetPause();
+    game.WaitForBoard(WndName::pause);
+    server_.Release("/android/" + song);
+    game.WaitFor("the renewal to take the older copy's place",
+                 [&] { return ReadFile(Cached(song)) == renewed_.at(song); });
+    EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::pause);
+
+    GameManager::Instance()->OnClickResume();
+    game.WaitFor("the run to go on", PlayedGame::IsPlaying);
+    const float resumedAt = DataManager1::Instance()->GetCurrentAudioClip()->Time();
+    game.player.Wait(1);
+    EXPECT_TRUE(MusicPlays(clip));
+    EXPECT_GT(DataManager1::Instance()->GetCurrentAudioClip()->Time(), resumedAt + 0.5f);
+
+    // The result board's replay plays the same clip from its start again.
+    GameOverWnd::Instance()->CallGameOverPanel();
+    game.WaitForBoard(WndName::gameOver);
+    GameManager::Instance()->OnClickGameRestart();
+    game.WaitForBoard(WndName::gameplay);
+    game.Begin();
+    game.WaitFor("the song to start again", [&] { return MusicPlays(clip); });
+}
+
+}  // namespace
+}  // namespace hm
