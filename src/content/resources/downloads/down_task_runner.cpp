@@ -36,7 +36,7 @@ bool DownTaskRunner::Checking() {
 }
 
 void DownTaskRunner::ReadInPlace() {
-    DownloadAnalytics::Requested(*task);
+    if (!task->cachedOnly) DownloadAnalytics::Requested(*task);
     handler.reset();
     www = std::make_shared<hm::WebRequest>(FileUrl(ResmgrNative::Instance().CachePath(task->path)));
     www->Send();

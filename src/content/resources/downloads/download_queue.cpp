@@ -91,13 +91,15 @@ void DownloadQueue::PollRunners() {
 
 void DownloadQueue::HandOverFinished(DownTaskRunner& runner) {
     const WebRequest& request = *runner.www;
+    // A look into the cache asks nothing of the network.
+    const bool counted = !runner.task->cachedOnly;
     if (!request.Failed()) {
         HandOver(runner, request.DownloadProgress());
-        DownloadAnalytics::Succeeded(*runner.task);
+        if (counted) DownloadAnalytics::Succeeded(*runner.task);
         return;
     }
     GameLog::Debug("Download {0} Error {1}", request.Url(), request.Error());
-    DownloadAnalytics::Failed(*runner.task, request.Error());
+    if (counted) DownloadAnalytics::Failed(*runner.task, request.Error());
     // A partial file left by a server that sent wrong bytes must not cost the good server's answer.
     if (runner.RestartAfterWrongResume()) return;
     // The partial file is as long as the server's file or longer, so the next attempt must start afresh.
