@@ -9,12 +9,18 @@ namespace hm {
 DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> toRun) : task(std::move(toRun)) {
     if (task->download && task->expected) {
         deadline_ += static_cast<float>(task->expected->size) / slowestBytesPerSecond;
-        earlier_ =
-            DownloadTaskHandler::TakeEarlierCopy(ResmgrNative::Instance().CachePath(task->path), *task->expected);
-        return;
+        const auto target = ResmgrNative::Instance().CachePath(task->path);
+        if (auto checking = DownloadTaskHandler::TakeEarlierCopy(target, *task->expected)) {
+            earlier_ = std::move(*checking);
+            return;
+        }
     }
+    StartAfresh();
+}
+
+void DownTaskRunner::StartAfresh() {
     if (task->cachedOnly) {
-        GiveUp("Nothing lists the file");
+        GiveUp("The cache holds no whole copy of " + task->path);
     } else {
         WebRequest();
     }
@@ -27,10 +33,8 @@ bool DownTaskRunner::Checking() {
     earlier_ = {};
     if (*taken) {
         ReadInPlace();
-    } else if (task->cachedOnly) {
-        GiveUp("The cache holds no whole copy of " + task->path);
     } else {
-        WebRequest();
+        StartAfresh();
     }
     return false;
 }

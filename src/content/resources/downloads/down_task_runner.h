@@ -45,6 +45,8 @@ public:
 private:
     /// Reads the file from the place where it now lies.
     void ReadInPlace();
+    /// Asks the server, or gives up when only the cache may be asked.
+    void StartAfresh();
     void GiveUp(std::string_view error);
 
     DownloadTaskHandler::Checking earlier_;

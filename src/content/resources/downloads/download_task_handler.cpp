@@ -158,9 +158,15 @@ bool DownloadTaskHandler::ReportMove(const Checked& checked, const std::filesyst
     return checked.outcome == Checked::Outcome::InPlace;
 }
 
-Checking DownloadTaskHandler::TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected) {
+std::optional<Checking> DownloadTaskHandler::TakeEarlierCopy(const std::filesystem::path& target,
+                                                             const ListedCopy& expected) {
     auto& finishers = Global<Finishers>();
-    if (auto underWay = finishers.UnderWay(target)) return *underWay;
+    if (auto underWay = finishers.UnderWay(target)) return underWay;
+    // What the files' lengths rule out needs no check, and costs the request no wait.
+    std::error_code missing;
+    const bool wholePartial = std::filesystem::file_size(PartialPath(target), missing) >= expected.size && !missing;
+    const bool inPlace = std::filesystem::file_size(target, missing) == expected.size && !missing;
+    if (!wholePartial && !inPlace) return std::nullopt;
     return finishers.Run(target,
                          [target, expected](Abandonment& owner) { return TakeEarlier(target, expected, owner); });
 }

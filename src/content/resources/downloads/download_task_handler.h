@@ -42,8 +42,8 @@ public:
     /// place that nothing recorded. A partial file as long as the listed file or longer is checked as a whole file,
     /// as no server would send more of it: if it is not the expected one it is deleted, so that the file is fetched
     /// afresh. A shorter one is kept to be resumed. This runs with the other checks, and a check of the same target
-    /// that is under way is not repeated: its result is taken.
-    static Checking TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected);
+    /// that is under way is not repeated: its result is taken. Nothing when no file there can be the expected one.
+    static std::optional<Checking> TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected);
     /// Nothing until the check has ended; then logs what it has to say, and tells whether the expected file is in its
     /// place.
     static std::optional<bool> Settled(const Checking& checking, const std::filesystem::path& target);
