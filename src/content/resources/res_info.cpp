@@ -98,7 +98,7 @@ std::string ResInfo::ToString() const {
 
 void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables) {
     GameLog::Debug("(ResmgrNative)   Download {0}", name);
-    auto& store = ResmgrNative::Instance();
+    const bool online = ResmgrNative::Instance().HasServer();
     const auto expected = Expected();
     needupdate = true;
     // Should this attempt fail, the flag keeps what the next one must be.
@@ -106,21 +106,44 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
         remotehash = expected->hash;
         remotesize = static_cast<int>(expected->size);
     }
-    if (!store.HasServer()) {
-        if (onFinish) onFinish(*this, ResmgrNative::noServerError);
-        return;
-    }
     if (!expected) {
-        Log::Warning("(ver)Nothing lists the copy of {} to fetch", RelativePath());
-        if (onFinish) onFinish(*this, "No listing vouches for a download of " + RelativePath());
+        if (online) Log::Warning("(ver)Nothing lists the copy of {} to fetch", RelativePath());
+        const ResourceError error =
+            online ? "No listing vouches for a download of " + RelativePath() : ResmgrNative::noServerError;
+        if (onFinish) onFinish(*this, error);
         return;
     }
-    auto onLoad = [self = shared_from_this(), onFinish, saveTables](const WebRequest& request, const std::string&) {
-        const ResourceError error = self->TakeDownload(request);
+    // Without a server, the download may still have come whole in an earlier session that ended before it was
+    // recorded.
+    auto onLoad = [self = shared_from_this(), onFinish, saveTables, online](const WebRequest& request,
+                                                                            const std::string&) {
+        ResourceError error = self->TakeDownload(request);
+        if (error && !online) error = ResmgrNative::noServerError;
         if (!error && saveTables) ResmgrNative::Instance().verLocal->Save();
         if (onFinish) onFinish(*self, error);
     };
-    store.LoadFromRemote(RelativePath(), "", onLoad, std::move(onProgress), true).expected = expected;
+    RequestCopy(*expected, !online, onLoad, std::move(onProgress));
+}
+
+void ResInfo::RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad,
+                          ProgressCallback onProgress) {
+    auto& store = ResmgrNative::Instance();
+    // Not an address, so that it is never taken for a read of the cached copy, nor for a request of the server.
+    DownTask& task =
+        cachedOnly
+            ? store.Load("cache:" + RelativePath(), RelativePath(), "", std::move(onLoad), std::move(onProgress), true)
+            : store.LoadFromRemote(RelativePath(), "", std::move(onLoad), std::move(onProgress), true);
+    task.expected = expected;
+    task.cachedOnly = cachedOnly;
+}
+
+void ResInfo::TakeCopyInPlace(std::function<void(bool)> onTaken) {
+    auto onLoad = [self = shared_from_this(), onTaken](const WebRequest& request, const std::string&) {
+        const bool taken = !request.Failed() && !self->TakeDownload(request);
+        if (taken) ResmgrNative::Instance().verLocal->Save();
+        onTaken(taken);
+    };
+    RequestCopy(*Expected(), true, onLoad, nullptr);
 }
 
 ResourceError ResInfo::TakeDownload(const WebRequest& request) {
@@ -183,14 +206,27 @@ void ResInfo::BeginLoad(const std::string& tag, std::string_view logPrefix, Requ
     }
     auto onCached = [self = shared_from_this(), tag, logPrefix = std::string(logPrefix), onLoad](
                         const WebRequest& request, const std::string& resultTag) {
-        const bool intact = !request.Failed() && std::ssize(request.Data()) == self->size;
-        if (intact) return onLoad(request, resultTag);
+        const std::size_t length = request.Data().size();
+        if (!request.Failed() && std::cmp_equal(length, self->size)) return onLoad(request, resultTag);
+        const auto fallBack = [=, url = request.Url()] {
+            if (self->FallBackFromCache()) return self->BeginLoad(tag, logPrefix, onLoad);
+            // Without a built-in copy nothing can stand in, and what was read must not pass for the file.
+            WebRequest damaged(url);
+            damaged.Abort("The cached copy of " + self->RelativePath() + " is damaged");
+            onLoad(damaged, resultTag);
+        };
+        // A download that came whole in an earlier session, which ended before the tables recorded it, lies in the
+        // copy's place: checked against the listing, it is taken.
+        const auto expected = self->Expected();
+        if (!request.Failed() && self->needupdate && expected && length == expected->size) {
+            return self->TakeCopyInPlace([=](bool taken) {
+                if (taken) return self->BeginLoad(tag, logPrefix, onLoad);
+                fallBack();
+            });
+        }
+        if (!request.Failed()) return fallBack();
         if (self->FallBackFromCache()) return self->BeginLoad(tag, logPrefix, onLoad);
-        // Without a built-in copy nothing can stand in, and what was read must not pass for the file.
-        if (request.Failed()) return onLoad(request, resultTag);
-        WebRequest damaged(request.Url());
-        damaged.Abort("The cached copy of " + self->RelativePath() + " is damaged");
-        onLoad(damaged, resultTag);
+        onLoad(request, resultTag);
     };
     store.LoadFromStreamingAssetsCache(path, tag.empty() ? path : tag, onCached);
 }

@@ -81,6 +81,11 @@ private:
     bool FallBackFromCache();
     /// Records what a download brought. The entry stays flagged unless that is the copy that it lists now.
     ResourceError TakeDownload(const WebRequest& request);
+    /// Asks the queue for the expected copy: from the server, taking first what an earlier attempt or session left in
+    /// the cache, or only the latter.
+    void RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad, ProgressCallback onProgress);
+    /// Takes the file in the cached copy's place if it is the listed one, and saves the tables. Needs a listing.
+    void TakeCopyInPlace(std::function<void(bool taken)> onTaken);
 };
 
 }  // namespace hm

@@ -1,22 +1,57 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace hm {
 
+/// Tells the jobs of a pool that their owner has gone, and so must not see what they do next.
+class Abandonment {
+public:
+    /// Takes a step, such as putting a file in its place, unless the owner has gone; true when it was taken. The owner
+    /// goes only between steps.
+    template <class Step>
+    bool Unless(Step&& step) {
+        const std::scoped_lock lock(mutex_);
+        if (abandoned_) return false;
+        step();
+        return true;
+    }
+
+    bool Abandoned() {
+        const std::scoped_lock lock(mutex_);
+        return abandoned_;
+    }
+
+    /// Waits for a step under way.
+    void Abandon() {
+        const std::scoped_lock lock(mutex_);
+        abandoned_ = true;
+    }
+
+private:
+    std::mutex mutex_;
+    bool abandoned_ = false;
+};
+
 /// Runs jobs on worker threads, first come first served. Jobs must not touch scenes, references or globals.
-/// The destructor finishes the jobs that were submitted.
+/// The destructor finishes the jobs that were submitted, unless the pool was given a longest wait for them: after that
+/// it drops those that are yet to start, marks the work abandoned, and leaves those that run to end on their own.
 class ThreadPool {
 public:
-    explicit ThreadPool(unsigned threads = std::thread::hardware_concurrency());
+    explicit ThreadPool(unsigned threads = std::thread::hardware_concurrency(),
+                        std::optional<std::chrono::milliseconds> longestClose = std::nullopt);
     ~ThreadPool();
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
 
     /// Any thread may submit. The future carries the job's result or its exception.
     template <class Job>
@@ -29,17 +64,26 @@ public:
 
     /// Whether a job is waiting or running.
     bool IsBusy() const;
+    /// What a job that may outlive the pool checks before each step that its owner must see.
+    const std::shared_ptr<Abandonment>& Owner() const { return abandonment_; }
 
 private:
-    void Enqueue(std::function<void()> job);
-    void Work();
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable idle;
+        std::deque<std::function<void()>> jobs;
+        int unfinished = 0;
+        bool closing = false;
+    };
 
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    int unfinished_ = 0;
-    bool closing_ = false;
-    std::vector<std::jthread> workers_;
+    void Enqueue(std::function<void()> job);
+    static void Work(State& state);
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::shared_ptr<Abandonment> abandonment_ = std::make_shared<Abandonment>();
+    std::optional<std::chrono::milliseconds> longestClose_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace hm

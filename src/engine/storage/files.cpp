@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/thread_pool.h"
+
 namespace hm {
 namespace {
 
@@ -39,6 +41,18 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
     return error == std::errc::invalid_argument ? std::error_code() : error;
 }
 
+/// Renames unless the owner has gone meanwhile.
+std::error_code RenameFor(Abandonment* owner, const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    const auto rename = [&] { std::filesystem::rename(from, to, error); };
+    if (!owner) {
+        rename();
+    } else if (!owner->Unless(rename)) {
+        error = std::make_error_code(std::errc::operation_canceled);
+    }
+    return error;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -51,7 +65,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileAccess access,
+                                    Abandonment* owner) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) return error;
@@ -65,7 +80,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 
     error = WriteAndFlush(file, bytes);
     if (close(file) != 0 && !error) error = LastError();
-    if (!error) std::filesystem::rename(temporary, path, error);
+    if (!error) error = RenameFor(owner, temporary, path);
     if (error) {
         unlink(temporary.c_str());
         return error;
@@ -73,9 +88,9 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     return SyncFolderOf(path);
 }
 
-DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, Abandonment* owner) {
     DurableMove move{.error = Sync(from, 0)};
-    if (!move.error) std::filesystem::rename(from, to, move.error);
+    if (!move.error) move.error = RenameFor(owner, from, to);
     if (!move.error) move.folderError = SyncFolderOf(to);
     return move;
 }

@@ -8,15 +8,19 @@
 
 namespace hm {
 
+class Abandonment;
+
 /// All the bytes of a regular file, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 enum class FileAccess { Ordinary, OwnerOnly };
 
 /// Creates or replaces a file, and the folders above it. Whatever happens meanwhile, the path holds either all of the
-/// old content or all of the new. Returns what went wrong, so it is false on success.
+/// old content or all of the new. Returns what went wrong, so it is false on success. Work that `owner` has abandoned
+/// by the time the new content is on the disk leaves the old in place, and fails with `operation_canceled`.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                                  FileAccess access = FileAccess::Ordinary);
+                                                  FileAccess access = FileAccess::Ordinary,
+                                                  Abandonment* owner = nullptr);
 
 /// What a durable move did.
 struct DurableMove {
@@ -29,7 +33,9 @@ struct DurableMove {
 /// Puts a finished file in the place of `to` in one step. As with the writes above, its bytes are on the disk before
 /// it takes that place, and the place is on the disk when this returns, so that a power loss leaves either the old
 /// file or the whole new one, never a file of the right length that holds nothing. A folder that cannot be synced does
-/// not undo the move: the file is in its place, and `folderError` says why that may not last.
-[[nodiscard]] DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+/// not undo the move: the file is in its place, and `folderError` says why that may not last. Work that `owner` has
+/// abandoned by the time the file is on the disk moves nothing, and fails with `operation_canceled`.
+[[nodiscard]] DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to,
+                                          Abandonment* owner = nullptr);
 
 }  // namespace hm

@@ -25,6 +25,7 @@ struct Control {
     std::vector<ControlledSyncs::Sync> synced;
     std::vector<std::pair<fs::path, int>> failing;
     std::optional<fs::path> held;
+    bool holdsSubfolders = true;
     int waiting = 0;
 };
 
@@ -35,6 +36,11 @@ Control& TheControl() {
 
 bool IsWithin(const fs::path& path, const fs::path& folder) {
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
+bool IsHeld(const Control& control, const fs::path& path) {
+    if (!control.held || !IsWithin(path, *control.held)) return false;
+    return control.holdsSubfolders || path == *control.held || path.parent_path() == *control.held;
 }
 
 fs::path Absolute(const fs::path& path) {
@@ -68,6 +74,14 @@ void ControlledSyncs::Hold(const fs::path& folder) {
     Control& control = TheControl();
     const std::scoped_lock lock(control.mutex);
     control.held = Absolute(folder);
+    control.holdsSubfolders = true;
+}
+
+void ControlledSyncs::HoldFilesIn(const fs::path& folder) {
+    Control& control = TheControl();
+    const std::scoped_lock lock(control.mutex);
+    control.held = Absolute(folder);
+    control.holdsSubfolders = false;
 }
 
 void ControlledSyncs::Release() {
@@ -111,7 +125,7 @@ extern "C" int fsync(int file) {
             errno = error;
             return -1;
         }
-        if (control.held && hm::IsWithin(path, *control.held)) {
+        if (hm::IsHeld(control, path)) {
             ++control.waiting;
             control.released.wait_for(lock, hm::longestHold, [&] { return !control.held; });
             --control.waiting;

@@ -26,6 +26,8 @@ public:
     /// The syncs of this folder and of what lies in it wait until `Release`, or a minute at the most, so that a test
     /// that goes wrong still ends.
     void Hold(const std::filesystem::path& folder);
+    /// The same for the folder and the files directly in it, such as the cache's tables, but not for its subfolders.
+    void HoldFilesIn(const std::filesystem::path& folder);
     void Release();
 
     /// How many syncs are being held now.

@@ -46,6 +46,8 @@ struct DownTask {
     bool download = false;
     /// What a download must be to be taken. A download without it is refused.
     std::optional<ListedCopy> expected;
+    /// No server is asked: only a copy that the cache already holds whole can be taken.
+    bool cachedOnly = false;
     bool isDone = false;
     float progress = 0;
     /// A song's bare file name, or the path of any other file.

@@ -7,20 +7,52 @@
 namespace hm {
 
 DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> toRun) : task(std::move(toRun)) {
-    if (task->download && task->expected) deadline_ += static_cast<float>(task->expected->size) / slowestBytesPerSecond;
-    WebRequest();
+    if (task->download && task->expected) {
+        deadline_ += static_cast<float>(task->expected->size) / slowestBytesPerSecond;
+        const auto target = ResmgrNative::Instance().CachePath(task->path);
+        if (auto checking = DownloadTaskHandler::TakeEarlierCopy(target, *task->expected)) {
+            earlier_ = std::move(*checking);
+            return;
+        }
+    }
+    StartAfresh();
+}
+
+void DownTaskRunner::StartAfresh() {
+    if (task->cachedOnly) {
+        GiveUp("The cache holds no whole copy of " + task->path);
+    } else {
+        WebRequest();
+    }
+}
+
+bool DownTaskRunner::Checking() {
+    if (!earlier_.valid()) return false;
+    const auto taken = DownloadTaskHandler::Settled(earlier_, ResmgrNative::Instance().CachePath(task->path));
+    if (!taken) return true;
+    earlier_ = {};
+    if (*taken) {
+        ReadInPlace();
+    } else {
+        StartAfresh();
+    }
+    return false;
+}
+
+void DownTaskRunner::ReadInPlace() {
+    if (!task->cachedOnly) DownloadAnalytics::Requested(*task);
+    handler.reset();
+    www = std::make_shared<hm::WebRequest>(FileUrl(ResmgrNative::Instance().CachePath(task->path)));
+    www->Send();
+}
+
+void DownTaskRunner::GiveUp(std::string_view error) {
+    www = std::make_shared<hm::WebRequest>(task->url);
+    www->Abort(error);
 }
 
 void DownTaskRunner::WebRequest() {
     const auto target = ResmgrNative::Instance().CachePath(task->path);
-    if (task->download && DownloadTaskHandler::FinishFromPartial(target, task->expected)) {
-        // The file came whole in an earlier attempt: the answer is read from where it now lies.
-        DownloadAnalytics::Requested(*task);
-        handler.reset();
-        www = std::make_shared<hm::WebRequest>(FileUrl(target));
-        www->Send();
-        return;
-    }
     www = std::make_shared<hm::WebRequest>(task->url);
     www->SetTimeout(deadline_);
     if (task->download) {
@@ -46,6 +78,8 @@ bool DownTaskRunner::Update(float realSeconds) {
 }
 
 void DownTaskRunner::Abort() {
+    earlier_ = {};
+    if (!www) return GiveUp("");
     www->Abort();
     if (handler) handler->Clean();
     handler.reset();

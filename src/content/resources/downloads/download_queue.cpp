@@ -80,6 +80,10 @@ void DownloadQueue::PollRunners() {
     // Over a copy, as runners leave the list on the way and callbacks may clear it.
     for (const auto& runner : std::vector(runners_)) {
         if (std::ranges::count(runners_, runner) == 0) continue;
+        if (runner->Checking()) {
+            GivenUpForTheGame(*runner);
+            continue;
+        }
         if (runner->www->IsDone()) return HandOverFinished(*runner);
         Watch(*runner);
     }
@@ -87,13 +91,15 @@ void DownloadQueue::PollRunners() {
 
 void DownloadQueue::HandOverFinished(DownTaskRunner& runner) {
     const WebRequest& request = *runner.www;
+    // A look into the cache asks nothing of the network.
+    const bool counted = !runner.task->cachedOnly;
     if (!request.Failed()) {
         HandOver(runner, request.DownloadProgress());
-        DownloadAnalytics::Succeeded(*runner.task);
+        if (counted) DownloadAnalytics::Succeeded(*runner.task);
         return;
     }
     GameLog::Debug("Download {0} Error {1}", request.Url(), request.Error());
-    DownloadAnalytics::Failed(*runner.task, request.Error());
+    if (counted) DownloadAnalytics::Failed(*runner.task, request.Error());
     // A partial file left by a server that sent wrong bytes must not cost the good server's answer.
     if (runner.RestartAfterWrongResume()) return;
     // The partial file is as long as the server's file or longer, so the next attempt must start afresh.
@@ -102,15 +108,19 @@ void DownloadQueue::HandOverFinished(DownTaskRunner& runner) {
     HandOver(runner, 0);
 }
 
+bool DownloadQueue::GivenUpForTheGame(DownTaskRunner& runner) {
+    const auto& isEnteringGame = DownloadSignals::Instance().isEnteringGame;
+    if (!runner.task->onProgress || !isEnteringGame || !isEnteringGame()) return false;
+    runner.Abort();
+    HandOver(runner, runner.www->DownloadProgress());
+    return true;
+}
+
 void DownloadQueue::Watch(DownTaskRunner& runner) {
     DownTask& task = *runner.task;
     if (task.onProgress) {
         task.OnProgress(runner.www->DownloadProgress());
-        const auto& isEnteringGame = DownloadSignals::Instance().isEnteringGame;
-        if (isEnteringGame && isEnteringGame()) {
-            runner.Abort();
-            return HandOver(runner, runner.www->DownloadProgress());
-        }
+        if (GivenUpForTheGame(runner)) return;
     }
     // Real time: a pause or an advertisement stops the game's clock, and a slow frame rate stretches it.
     if (runner.Update(Time::UnscaledDelta())) {

@@ -52,6 +52,8 @@ private:
     void PollRunners();
     void HandOverFinished(DownTaskRunner& runner);
     void Watch(DownTaskRunner& runner);
+    /// Entering a run gives up the downloads that report their progress. True if this one was.
+    bool GivenUpForTheGame(DownTaskRunner& runner);
     void HandOver(DownTaskRunner& runner, float progress);
     void StepFrameTasks();
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include "engine/core/application.h"
 #include "engine/core/thread_pool.h"
@@ -40,22 +41,62 @@ std::optional<std::uint64_t> DeclaredLength(const WebRequest& request, std::opti
     return reported;
 }
 
-/// The threads that check finished downloads and sync them into their places. They are not the application's pool,
-/// whose work on the game's own data a frame may be made to wait for: like the transfer that it ends, this goes at
-/// the pace of the disk, and nothing waits for it.
-struct Finishers {
-    ThreadPool pool{2};
-};
-
 std::filesystem::path PartialPath(const std::filesystem::path& target) {
     return target.string() + ".temp";
 }
 
-}  // namespace
+using Checked = DownloadTaskHandler::Checked;
+using Checking = DownloadTaskHandler::Checking;
 
-DownloadTaskHandler::Checked DownloadTaskHandler::CheckAndMove(const std::filesystem::path& partial,
-                                                               const std::filesystem::path& target,
-                                                               const ListedCopy& expected, std::uint64_t received) {
+/// The threads that check finished downloads and sync them into their places, and the checks by target. They are not
+/// the application's pool, whose work on the game's own data a frame may be made to wait for: like the transfer that
+/// it ends, this goes at the pace of the disk, and nothing waits for it but a quit, and that only for a while.
+class Finishers {
+public:
+    /// A check of a target that is under way, if any.
+    std::optional<Checking> UnderWay(const std::filesystem::path& target) {
+        std::erase_if(checks_, [](const auto& check) {
+            return check.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        const auto found = checks_.find(target);
+        if (found == checks_.end()) return std::nullopt;
+        return found->second;
+    }
+
+    /// Runs `check(owner)` once the check of the same target under way, if any, has ended.
+    template <typename Check>
+    Checking Run(const std::filesystem::path& target, Check check) {
+        auto earlier = UnderWay(target);
+        Checking checking =
+            pool_
+                .Submit([earlier = std::move(earlier), check = std::move(check), owner = pool_.Owner()] {
+                    if (earlier) earlier->wait();
+                    return check(*owner);
+                })
+                .share();
+        checks_.insert_or_assign(target, checking);
+        return checking;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds longestQuit{2000};
+
+    ThreadPool pool_{2, longestQuit};
+    std::map<std::filesystem::path, Checking> checks_;
+};
+
+/// Deletes a file unless the work has been abandoned.
+void Delete(const std::filesystem::path& file, Abandonment& owner) {
+    owner.Unless([&] {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    });
+}
+
+/// Takes the partial file into the target's place if it is `received` bytes long and the listed file, and deletes it
+/// otherwise. It touches nothing but those two files, so it may run on any thread.
+Checked CheckAndMove(const std::filesystem::path& partial, const std::filesystem::path& target,
+                     const ListedCopy& expected, std::uint64_t received, Abandonment& owner) {
     using enum Checked::Outcome;
     Checked checked;
     auto bytes = ReadFile(partial);
@@ -66,17 +107,43 @@ DownloadTaskHandler::Checked DownloadTaskHandler::CheckAndMove(const std::filesy
     } else if (bytes->size() != expected.size || Sha1Base64(*bytes) != expected.hash) {
         checked.outcome = NotListed;
     } else {
-        checked.move = MoveFileDurably(partial, target);
+        checked.move = MoveFileDurably(partial, target, &owner);
         if (!checked.move.error) {
             checked.outcome = InPlace;
             checked.bytes = std::move(*bytes);
             return checked;
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
+    Delete(partial, owner);
     return checked;
 }
+
+bool IsTheListedFile(const std::filesystem::path& file, const ListedCopy& expected) {
+    std::error_code missing;
+    if (std::filesystem::file_size(file, missing) != expected.size || missing) return false;
+    const auto bytes = ReadFile(file);
+    return bytes && bytes->size() == expected.size && Sha1Base64(*bytes) == expected.hash;
+}
+
+/// What an earlier attempt or session left of the expected file: a whole partial file, or the file in its place.
+Checked TakeEarlier(const std::filesystem::path& target, const ListedCopy& expected, Abandonment& owner) {
+    const auto partial = PartialPath(target);
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(partial, missing);
+    Checked checked{Checked::Outcome::NoneWhole};
+    if (!missing && size == expected.size) {
+        checked = CheckAndMove(partial, target, expected, size, owner);
+        checked.bytes.clear();  // The request reads the file from its place.
+        if (checked.outcome == Checked::Outcome::InPlace) return checked;
+    } else if (!missing && size > expected.size) {
+        checked.outcome = Checked::Outcome::NotListed;
+        Delete(partial, owner);
+    }
+    if (IsTheListedFile(target, expected)) return {Checked::Outcome::InPlace};
+    return checked;
+}
+
+}  // namespace
 
 bool DownloadTaskHandler::ReportMove(const Checked& checked, const std::filesystem::path& partial) {
     const DurableMove& move = checked.move;
@@ -91,15 +158,27 @@ bool DownloadTaskHandler::ReportMove(const Checked& checked, const std::filesyst
     return checked.outcome == Checked::Outcome::InPlace;
 }
 
-bool DownloadTaskHandler::FinishFromPartial(const std::filesystem::path& target,
-                                            const std::optional<ListedCopy>& expected) {
-    const auto partial = PartialPath(target);
+std::optional<Checking> DownloadTaskHandler::TakeEarlierCopy(const std::filesystem::path& target,
+                                                             const ListedCopy& expected) {
+    auto& finishers = Global<Finishers>();
+    if (auto underWay = finishers.UnderWay(target)) return underWay;
+    // What the files' lengths rule out needs no check, and costs the request no wait.
     std::error_code missing;
-    const auto size = std::filesystem::file_size(partial, missing);
-    if (missing || !expected || size < expected->size) return false;
-    if (size == expected->size && ReportMove(CheckAndMove(partial, target, *expected, size), partial)) return true;
-    GameLog::Debug("(DownTaskHandler) {0} is not the listed file and is fetched afresh", partial.string());
-    FileUtility::SafeDeleteFile(partial);
+    const bool wholePartial = std::filesystem::file_size(PartialPath(target), missing) >= expected.size && !missing;
+    const bool inPlace = std::filesystem::file_size(target, missing) == expected.size && !missing;
+    if (!wholePartial && !inPlace) return std::nullopt;
+    return finishers.Run(target,
+                         [target, expected](Abandonment& owner) { return TakeEarlier(target, expected, owner); });
+}
+
+std::optional<bool> DownloadTaskHandler::Settled(const Checking& checking, const std::filesystem::path& target) {
+    if (checking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    const Checked& checked = checking.get();
+    const auto partial = PartialPath(target);
+    if (ReportMove(checked, partial)) return true;
+    if (checked.outcome == Checked::Outcome::NotListed) {
+        GameLog::Debug("(DownTaskHandler) {0} is not the listed file and is fetched afresh", partial.string());
+    }
     return false;
 }
 
@@ -158,19 +237,18 @@ void DownloadTaskHandler::SampleSpeed() {
 bool DownloadTaskHandler::CompleteContent() {
     Clean();
     if (curFileSize_ < totalFileSize_) return Fail("The server sent only a part of the file");
-    checking_ = Global<Finishers>().pool.Submit(
-        [partial = partialPath_, target = path_, expected = *expected_, received = curFileSize_] {
-            return CheckAndMove(partial, target, expected, received);
-        });
+    checking_ = Global<Finishers>().Run(
+        path_, [partial = partialPath_, target = path_, expected = *expected_, received = curFileSize_](
+                   Abandonment& owner) { return CheckAndMove(partial, target, expected, received, owner); });
     return true;
 }
 
 std::optional<bool> DownloadTaskHandler::Settle() {
     using enum Checked::Outcome;
     if (checking_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    Checked checked = checking_.get();
+    const Checked& checked = checking_.get();
     if (ReportMove(checked, partialPath_)) {
-        data_ = std::move(checked.bytes);
+        inPlace_ = true;
         return true;
     }
     if (checked.outcome == Changed) {
@@ -183,6 +261,10 @@ std::optional<bool> DownloadTaskHandler::Settle() {
         return Fail("The file is not the one that the server lists");
     }
     return Fail("Cannot write " + path_.string());
+}
+
+std::string_view DownloadTaskHandler::GetData() const {
+    return inPlace_ ? std::string_view(checking_.get().bytes) : std::string_view();
 }
 
 float DownloadTaskHandler::GetProgress() const {

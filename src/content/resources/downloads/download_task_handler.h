@@ -21,15 +21,32 @@ class WebRequest;
 /// The whole file is read back, checked and synced into its place on a worker thread, so that a frame never waits for
 /// the disk; the request is done once that has settled. That work owns what it touches: a request that is aborted or
 /// destroyed meanwhile leaves it to end on its own, and the target is still replaced by the checked file or not at all.
+/// Only one such check of a target runs at a time. A quit waits for it a while and then leaves it, and what it has not
+/// yet put in place stays as it was for the next session to take.
 class DownloadTaskHandler final : public DownloadHandler {
 public:
+    /// What became of a partial file, or of a file in its place, that was checked as a whole.
+    struct Checked {
+        enum class Outcome { InPlace, Changed, Empty, NotListed, NotMoved, NoneWhole };
+        Outcome outcome = Outcome::NotMoved;
+        std::string bytes;  ///< The file, once a download has put it in its place.
+        DurableMove move;
+    };
+    using Checking = std::shared_future<Checked>;
+
     /// Asks `request`, which is yet to be sent, for the bytes that the partial file lacks.
     DownloadTaskHandler(std::filesystem::path target, WebRequest& request, std::optional<ListedCopy> expected);
 
-    /// A partial file as long as the listed file or longer is kept from an answer that did not end, or from an older
-    /// listing. No server would send more of it, so it is checked as a whole file: if it is the expected one it takes
-    /// the target's place and this returns true; otherwise it is deleted, so that the file is fetched afresh.
-    static bool FinishFromPartial(const std::filesystem::path& target, const std::optional<ListedCopy>& expected);
+    /// Takes what an earlier attempt or session left of the expected file, whatever the tables say of it: a partial
+    /// file that is already whole, which a kill or a quit may have left before its move, or a file in the target's
+    /// place that nothing recorded. A partial file as long as the listed file or longer is checked as a whole file,
+    /// as no server would send more of it: if it is not the expected one it is deleted, so that the file is fetched
+    /// afresh. A shorter one is kept to be resumed. This runs with the other checks, and a check of the same target
+    /// that is under way is not repeated: its result is taken. Nothing when no file there can be the expected one.
+    static std::optional<Checking> TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected);
+    /// Nothing until the check has ended; then logs what it has to say, and tells whether the expected file is in its
+    /// place.
+    static std::optional<bool> Settled(const Checking& checking, const std::filesystem::path& target);
 
     /// Called when the answer begins.
     std::function<void()> StartDownloadEvent;
@@ -39,7 +56,7 @@ public:
     bool CompleteContent() override;
     std::optional<bool> Settle() override;
     /// The whole file, with what earlier attempts fetched.
-    std::string_view GetData() const override { return data_; }
+    std::string_view GetData() const override;
     float GetProgress() const override;
     std::string_view GetError() const override { return error_; }
 
@@ -61,17 +78,6 @@ public:
     static std::string EmptyDownloadError(const std::string& url) { return "下载size==0" + url; }
 
 private:
-    /// What became of a partial file that was checked as a whole.
-    struct Checked {
-        enum class Outcome { InPlace, Changed, Empty, NotListed, NotMoved };
-        Outcome outcome = Outcome::NotMoved;
-        std::string bytes;  ///< The file, once it is in its place.
-        DurableMove move;
-    };
-    /// Takes the partial file into the target's place if it is `received` bytes long and the listed file, and deletes
-    /// it otherwise. It touches nothing but those two files, so it may run on any thread.
-    static Checked CheckAndMove(const std::filesystem::path& partial, const std::filesystem::path& target,
-                                const ListedCopy& expected, std::uint64_t received);
     /// Logs what the move left to be said; true when the file is in its place.
     static bool ReportMove(const Checked& checked, const std::filesystem::path& partial);
 
@@ -86,8 +92,8 @@ private:
     std::optional<ListedCopy> expected_;
     const WebRequest& www_;
     std::ofstream fileStream_;
-    std::future<Checked> checking_;
-    std::string data_;
+    Checking checking_;
+    bool inPlace_ = false;
     std::string error_;
 
     std::uint64_t localFileSize_ = 0;  ///< What the partial file held before this attempt.

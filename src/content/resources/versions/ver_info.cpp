@@ -14,14 +14,16 @@
 namespace hm {
 namespace {
 
-/// Writes the version files one after another, so that the last text asked for a file is the one that stays.
+/// Writes the version files one after another, so that the last text asked for a file is the one that stays. A quit
+/// waits a while for the writes, and then leaves them: a file is then either as it was or wholly written, and a write
+/// left behind never replaces a file after that, when the next session may have written it anew.
 class VersionFileWriter {
 public:
     void Write(std::filesystem::path file, std::string text) {
         const std::scoped_lock lock(shared_->mutex);
         shared_->writes.emplace_back(std::move(file), std::move(text));
         if (std::exchange(shared_->writing, true)) return;
-        pool_.Submit([shared = shared_] { Drain(*shared); });
+        pool_.Submit([shared = shared_, owner = pool_.Owner()] { Drain(*shared, *owner); });
     }
 
     bool Busy() const {
@@ -42,14 +44,15 @@ private:
         bool writing = false;
     };
 
-    static void Drain(Shared& shared) {
+    static void Drain(Shared& shared, Abandonment& owner) {
         std::unique_lock lock(shared.mutex);
-        while (!shared.writes.empty()) {
+        while (!shared.writes.empty() && !owner.Abandoned()) {
             const auto [file, text] = std::move(shared.writes.front());
             shared.writes.pop_front();
             lock.unlock();
-            if (const auto error = WriteFileAtomically(file, text)) {
-                Log::Error("(ver)Cannot write {}: {}", file.string(), error.message());
+            if (const auto error = WriteFileAtomically(file, text, FileAccess::Ordinary, &owner)) {
+                // Once the game has quit, its log is gone.
+                owner.Unless([&] { Log::Error("(ver)Cannot write {}: {}", file.string(), error.message()); });
             }
             lock.lock();
         }
@@ -57,9 +60,11 @@ private:
         shared.done.notify_all();
     }
 
+    static constexpr std::chrono::milliseconds longestQuit{2000};
+
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
-    /// Last, so that it finishes the writes before the rest goes.
-    ThreadPool pool_{1};
+    /// Last, so that it ends the writes before the rest goes.
+    ThreadPool pool_{1, longestQuit};
 };
 
 }  // namespace
