@@ -154,7 +154,7 @@ public:
             if (play.arrived) played_.insert(play.song);
         }
         const bool finished = report->ended;
-        if (drawn.killAt && !finished) story.back() += " (killed)";
+        if (!finished) story.back() += " (killed)";
         for (const auto& play : report->plays) {
             story.back() += play.arrived ? fmt::format("; {} started after {:.2f} s", play.song, play.seconds)
                                          : fmt::format("; {} did not start", play.song);
@@ -275,7 +275,12 @@ private:
             drawn.offline = Chance(0.1);
             drawn.answers = static_cast<Answers>(Below(7));
             drawn.tablesGood = Chance(0.5);
-            if (Chance(0.25)) drawn.killAt = Between(0.05, 3);
+            const int kill = Below(8);
+            if (kill < 1) drawn.killAt = Between(0.05, 3);
+            if (kill >= 1 && kill < 3) {
+                plan.killAfterSyncs = 1 + Below(8);
+                plan.killDelay = Chance(0.5) ? 0 : Between(0, 0.03);
+            }
             const int disk = Below(10);
             if (disk < 2) {
                 plan.disk = DiskFault::FailedSync;
@@ -325,6 +330,9 @@ private:
         }
         if (plan.disk == DiskFault::Full) text += fmt::format(", the disk is full from {:.2f} s", plan.fullAt);
         if (drawn.killAt) text += fmt::format(", a kill at {:.2f} s", *drawn.killAt);
+        if (plan.killAfterSyncs > 0) {
+            text += fmt::format(", a kill {:.3f} s after sync {} of the cache", plan.killDelay, plan.killAfterSyncs);
+        }
         text += "; the player:";
         for (const Action& action : plan.actions) {
             switch (action.kind) {
@@ -447,7 +455,8 @@ private:
         }
         close(ends[0]);
         SessionReport report = SessionReport::Parse(text);
-        if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.ended)) {
+        const bool killedItself = plan.killAfterSyncs > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (!killed && !killedItself && !(WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.ended)) {
             Fault(fmt::format("the session ended with status {}: {}", status, text.substr(0, 400)));
         }
         for (const auto& exception : report.exceptions) Fault("a callback threw:" + exception);
@@ -481,24 +490,30 @@ private:
     static std::set<std::string> Touched(const SessionReport& report) {
         std::set<std::string> paths(configPaths.begin(), configPaths.end());
         for (const auto& load : report.previews) {
-            if (load.afterCheck) paths.insert(SongFile(load.song));
+            if (load.afterCheck && load.arrived) paths.insert(SongFile(load.song));
         }
         for (const auto& load : report.plays) {
-            if (load.afterCheck) paths.insert({SongFile(load.song), ChartFile(load.song)});
+            if (load.afterCheck && load.arrived) paths.insert({SongFile(load.song), ChartFile(load.song)});
         }
         return paths;
     }
 
-    /// The newest copy of a file that the build or the server offers.
-    std::optional<std::string> Newest(const std::string& path) {
+    /// The digests of the copies that a file may read after a calm session: the newest that the build or the server
+    /// offers. The store renews the tables and the copies that it fetched, while a song that the build ships is read
+    /// from the build, so for those the build's copy will do too. None for a file that neither offers.
+    std::set<std::string> Fresh(const std::string& path) {
         const Files built = BuiltIn();
         const Files served = OnTheServer();
         const auto fromBuild = built.find(path);
         const auto fromServer = served.find(path);
-        if (fromServer != served.end() && (serverVersion_ >= build_ || fromBuild == built.end()))
-            return fromServer->second;
-        if (fromBuild != built.end()) return fromBuild->second;
-        return std::nullopt;
+        std::set<std::string> fresh;
+        if (fromBuild != built.end() && (serverVersion_ <= build_ || path.starts_with("resources/"))) {
+            fresh.insert(Sha1Base64(fromBuild->second));
+        }
+        if (fromServer != served.end() && (serverVersion_ >= build_ || fromBuild == built.end())) {
+            fresh.insert(Sha1Base64(fromServer->second));
+        }
+        return fresh;
     }
 
     void CheckInspection(const SessionReport& report, const std::optional<std::set<std::string>>& touched) {
@@ -515,10 +530,10 @@ private:
         }
         if (!touched) return;
         for (const auto& path : *touched) {
-            const auto newest = Newest(path);
-            if (!newest) continue;
+            const auto fresh = Fresh(path);
+            if (fresh.empty()) continue;
             const auto read = report.reads.find(path);
-            if (read == report.reads.end() || read->second != Sha1Base64(*newest)) {
+            if (read == report.reads.end() || !fresh.contains(read->second)) {
                 Fault(fmt::format("after a calm session, {} reads {} rather than the newest copy", path,
                                   read == report.reads.end() || read->second.empty() ? "nothing" : "an older copy"));
             }
@@ -530,7 +545,10 @@ private:
         for (const auto& entry : fs::recursive_directory_iterator(Cache(), missing)) {
             if (!entry.is_regular_file()) continue;
             const std::string path = entry.path().lexically_relative(Cache());
-            if (path.ends_with(".temp") || path.ends_with(".ver.txt")) continue;
+            // Partial downloads, the tables and what a kill left of a table's atomic replacement.
+            const bool content = !path.ends_with(".temp") && !path.ends_with(".ver.txt") &&
+                                 !entry.path().filename().string().starts_with(".writing-");
+            if (!content) continue;
             const auto bytes = ReadFile(entry.path());
             if (!bytes || !allowed_[path].contains(Sha1Base64(*bytes))) {
                 Fault(fmt::format("the cache holds {} of {} bytes, which is no published copy", path,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -239,6 +240,7 @@ std::string SessionPlan::Format() const {
                                    install.string(), reportFd, static_cast<int>(disk), releaseAt, fullAt);
     if (!server.empty()) text += fmt::format("server {}\n", server);
     if (!failedSync.empty()) text += fmt::format("failedsync {}\n", failedSync);
+    if (killAfterSyncs > 0) text += fmt::format("killafter {} {}\n", killAfterSyncs, killDelay);
     for (const Action& action : actions) {
         text += fmt::format("action {} {} {}\n", actionNames[static_cast<int>(action.kind)],
                             action.song.empty() ? "-" : action.song, action.seconds);
@@ -260,6 +262,7 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
         if (key == "failedsync") lines >> plan.failedSync;
         if (key == "releaseat") lines >> plan.releaseAt;
         if (key == "fullat") lines >> plan.fullAt;
+        if (key == "killafter") lines >> plan.killAfterSyncs >> plan.killDelay;
         if (key == "patience") lines >> plan.patience;
         if (key == "stays") lines >> plan.staysUntilDone;
         if (key == "inspect") lines >> plan.inspect;
@@ -336,6 +339,19 @@ int RunSession(const fs::path& planFile) {
                     if (due) return syncs.Release();
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+
+    std::jthread killer;
+    if (plan.killAfterSyncs > 0) {
+        killer = std::jthread([&](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                if (std::ssize(syncs.Under(cache)) >= plan.killAfterSyncs) {
+                    std::this_thread::sleep_for(std::chrono::duration<double>(plan.killDelay));
+                    raise(SIGKILL);
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
     }

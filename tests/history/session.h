@@ -40,6 +40,11 @@ struct SessionPlan {
     /// A full disk starts then.
     double fullAt = 0;
 
+    /// When above zero, the session kills itself this long after the syncs under the cache have reached that count:
+    /// the moments just after a download's file or the tables were made durable, or while they are.
+    int killAfterSyncs = 0;
+    double killDelay = 0;
+
     std::vector<Action> actions;
     /// How long the player waits on the loading board before going back.
     double patience = 5;
