@@ -128,18 +128,23 @@ public:
     }
 
     /// Plays a session and inspects what it left; false when a check failed.
-    bool PlaySession(int number, std::vector<std::string>& story, std::vector<std::string>& faults) {
+    /// A skipped session is drawn and its updates and publications happen, but it is not played.
+    bool PlaySession(int number, bool skipped, std::vector<std::string>& story, std::vector<std::string>& faults) {
         std::string events;
         if (Chance(0.15)) {
             UpdateTheGame();
             events += fmt::format("the game updates to version {}; ", build_);
         }
-        if (Chance(0.25)) {
+        if (Chance(0.3)) {
             ++serverVersion_;
             Publish();
             events += fmt::format("the server publishes version {}; ", serverVersion_);
         }
         Drawn drawn = Draw();
+        if (skipped) {
+            story.push_back(fmt::format("session {}: {}skipped", number, events));
+            return true;
+        }
         story.push_back(fmt::format("session {}: {}{}", number, events, Describe(drawn)));
 
         Answer(drawn);
@@ -189,7 +194,7 @@ private:
         while (version - (firstBuild - 1) >= std::ssize(releases_)) {
             Release next = releases_.back();
             for (auto& [path, revision] : next) {
-                if (Chance(0.3)) ++revision;
+                if (Chance(0.4)) ++revision;
             }
             const auto missing =
                 std::ranges::find_if(songNames, [&](const auto& s) { return !next.contains(SongFile(s)); });
@@ -297,6 +302,8 @@ private:
         if (!drawn.offline) plan.server = server_.Url();
         plan.staysUntilDone = drawn.calm;
         const auto songs = SongsOf(ReleaseOf(std::max(serverVersion_, build_)));
+        // A player often stays home a while, so that the server's check has answered when the songs are asked for.
+        if (Chance(0.5)) plan.actions.push_back({Action::Kind::Home, "", Between(0.1, 1)});
         const int actions = 1 + Below(5);
         for (int i = 0; i < actions; ++i) {
             const int kind = Below(10);
@@ -617,23 +624,36 @@ std::string HistoryOutcome::Describe(const fs::path& program) const {
     for (const auto& line : story) text += "  " + line + "\n";
     for (const auto& fault : faults) text += "  fault: " + fault + "\n";
     if (failed) {
-        text += fmt::format("  replay: {} --seed {} --histories 1 --sessions {}\n", program.string(), seed, sessions);
+        text += fmt::format("  replay: {} --seed {} --histories 1 --sessions {}", program.string(), seed, sessions);
+        text += skipped.empty() ? "\n" : fmt::format(" --skip {}\n", fmt::join(skipped, ","));
     }
     return text;
 }
 
-HistoryOutcome PlayHistory(const fs::path& program, std::uint32_t seed, int sessions) {
+HistoryOutcome PlayHistory(const fs::path& program, std::uint32_t seed, int sessions, const std::set<int>& skipped) {
     HistoryOutcome outcome;
     outcome.seed = seed;
+    outcome.skipped = skipped;
     History history(program, seed);
     for (int session = 1; session <= sessions; ++session) {
         outcome.sessions = session;
-        if (!history.PlaySession(session, outcome.story, outcome.faults)) {
+        if (!history.PlaySession(session, skipped.contains(session), outcome.story, outcome.faults)) {
             outcome.failed = true;
             break;
         }
     }
     return outcome;
+}
+
+HistoryOutcome Shrink(const fs::path& program, const HistoryOutcome& failed) {
+    HistoryOutcome shortest = failed;
+    for (int session = 1; session < failed.sessions; ++session) {
+        std::set<int> skipped = shortest.skipped;
+        skipped.insert(session);
+        HistoryOutcome outcome = PlayHistory(program, failed.seed, failed.sessions, skipped);
+        if (outcome.failed) shortest = std::move(outcome);
+    }
+    return shortest;
 }
 
 }  // namespace hm

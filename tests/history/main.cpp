@@ -1,12 +1,15 @@
 // The history test of the content cache. Without arguments it runs the short form, a few histories of fixed seeds,
-// as a test suite. "--seed N --histories M --sessions K [--jobs J]" runs the long form: M histories from seed N on,
-// of up to K sessions each, J at a time. "--session PLAN" is one session of a history, which the history starts.
+// as a test suite. "--seed N --histories M --sessions K [--jobs J] [--shrink 1] [--skip A,B]" runs the long form: M
+// histories from seed N on, of up to K sessions each, J at a time; a failed one is shrunk to the fewest sessions that
+// still fail when asked, and the sessions listed are left out. "--session PLAN" is one session of a history, which the
+// history starts.
 #include <atomic>
 #include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "engine/format/strings.h"
 #include "history/history.h"
 #include "history/session.h"
 
@@ -28,14 +31,25 @@ TEST_P(History, KeepsWhatAPlayerReliesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, History, testing::Values(1u, 2u, 3u, 4u, 5u, 6u), testing::PrintToStringParamName());
 
-int LongForm(std::uint32_t seed, int histories, int sessions, int jobs) {
+struct LongFormOptions {
+    std::uint32_t seed = 1;
+    int histories = 1;
+    int sessions = 20;
+    int jobs = 1;
+    bool shrink = false;
+    std::set<int> skipped;
+};
+
+int LongForm(const LongFormOptions& options) {
+    const auto [seed, histories, sessions, jobs, shrink, skipped] = options;
     std::atomic<int> next = 0, failed = 0;
     std::mutex printing;
     std::vector<std::jthread> workers;
     for (int job = 0; job < jobs; ++job) {
         workers.emplace_back([&] {
             for (int history; (history = next++) < histories;) {
-                const HistoryOutcome outcome = PlayHistory(ThisProgram(), seed + history, sessions);
+                HistoryOutcome outcome = PlayHistory(ThisProgram(), seed + history, sessions, skipped);
+                if (outcome.failed && shrink) outcome = Shrink(ThisProgram(), outcome);
                 failed += outcome.failed;
                 const std::scoped_lock lock(printing);
                 if (outcome.failed) {
@@ -59,17 +73,26 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[0] == "--session") return hm::RunSession(arguments[1]);
     if (!arguments.empty() && arguments[0] == "--seed") {
-        std::map<std::string, long> options{{"--seed", 1}, {"--histories", 1}, {"--sessions", 20}, {"--jobs", 1}};
+        hm::LongFormOptions options;
         for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
-            if (!options.contains(arguments[i])) break;
-            options[arguments[i]] = std::stol(arguments[i + 1]);
+            const std::string& name = arguments[i];
+            const std::string& value = arguments[i + 1];
+            if (name == "--seed") options.seed = static_cast<std::uint32_t>(std::stoul(value));
+            if (name == "--histories") options.histories = std::stoi(value);
+            if (name == "--sessions") options.sessions = std::stoi(value);
+            if (name == "--jobs") options.jobs = std::stoi(value);
+            if (name == "--shrink") options.shrink = value == "1";
+            if (name == "--skip") {
+                for (const auto& session : hm::Split(value, ',')) options.skipped.insert(std::stoi(session));
+            }
         }
         if (arguments.size() % 2 != 0) {
-            fmt::print(stderr, "usage: {} --seed N [--histories M] [--sessions K] [--jobs J]\n", argv[0]);
+            fmt::print(stderr,
+                       "usage: {} --seed N [--histories M] [--sessions K] [--jobs J] [--shrink 1] [--skip A,B]\n",
+                       argv[0]);
             return 2;
         }
-        return hm::LongForm(static_cast<std::uint32_t>(options["--seed"]), static_cast<int>(options["--histories"]),
-                            static_cast<int>(options["--sessions"]), static_cast<int>(options["--jobs"]));
+        return hm::LongForm(options);
     }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
