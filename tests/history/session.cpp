@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -112,7 +113,7 @@ public:
                 const auto began = Clock::now();
                 resources->LoadAudio(
                     action.song,
-                    [this, began, song = action.song, checked = checked_](const auto& clip) {
+                    [this, began, song = action.song, checked = FirstAfterCheck(action.song)](const auto& clip) {
                         report_.Line(fmt::format("preview {} {} {} {}", song, static_cast<int>(clip != nullptr),
                                                  Since(began), static_cast<int>(checked)));
                     },
@@ -143,7 +144,7 @@ public:
         const auto resources = ResourceManager::Instance();
         const std::string chart = Const::GetNotePath(song);
         const auto began = Clock::now();
-        const bool checked = checked_;
+        const bool checked = FirstAfterCheck(song);
         resources->LoadAudio(song, [](const auto&) {});
         resources->LoadText(chart, [](const auto&) {});
         const bool arrived = FramesUntil(
@@ -155,6 +156,10 @@ public:
         report_.Line(
             fmt::format("play {} {} {} {}", song, static_cast<int>(arrived), Since(began), static_cast<int>(checked)));
     }
+
+    /// The store is asked for the song for the first time in this session, and the server has listed what is new. A
+    /// later request takes the clip that the game keeps.
+    bool FirstAfterCheck(const std::string& song) { return asked_.insert(song).second && checked_; }
 
     /// The song list shows a song once a table lists its file: the player waits at home for that, but not for ever.
     bool AwaitListed(const std::string& song) {
@@ -224,6 +229,7 @@ private:
     double longestFrame_ = 0;
     /// The server's check has called back.
     bool checked_ = false;
+    std::set<std::string> asked_;
 };
 
 Action::Kind KindNamed(const std::string& name) {

@@ -64,7 +64,7 @@ struct SessionReport {
         std::string song;
         bool arrived = false;
         double seconds = 0;
-        /// The server's check had called back when the load began.
+        /// The load was the song's first of the session, and the server's check had called back when it began.
         bool afterCheck = false;
     };
     std::vector<Load> plays;

@@ -150,6 +150,8 @@ TEST_F(GameUpdate, ASongThatTheServerAddedPlaysOfflineOnceABuildOfTheServersVers
 }
 
 TEST_F(GameUpdate, ASongThatAnUpdateNoLongerShipsIsFetchedFromTheServer) {
+    // The server has vouched for the cache already, at the version of the update.
+    ListOnly(nginx.Url());
     StartUp();
     ASSERT_NE(Audio("1001"), nullptr);
     Files shipped = next;

@@ -213,7 +213,8 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
             changed = true;
         }
     }
-    // A file that an earlier build shipped and this one does not is to be fetched from the server now.
+    // A file that an earlier build shipped and this one does not is to be fetched from the server now, and the server
+    // is asked again for what it is.
     for (const auto& entry : cached.listfiles) {
         std::error_code ignored;
         const bool shipped =
@@ -222,6 +223,7 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
         if (entry->state != ResState::ResState_UseLocal || shipped) continue;
         entry->state = ResState::ResState_UseRemote;
         entry->needupdate = true;
+        cached.serverTableVer.reset();
         changed = true;
     }
     Log::Info("(ver)覆盖Group: {} local ver {} {}", cached.group, cached.listverid, table.listverid);
