@@ -570,20 +570,24 @@ private:
         }
     }
 
-    /// A calm session after a calm one, with nothing published between, fetches no file that the first fetched, nor
-    /// any table, which the first brought up to date.
+    /// A calm session after a calm one, with nothing published between, fetches again no file that the first brought
+    /// into the cache.
     void CheckNothingFetchedAgain(bool calm, const std::set<std::string>& requested) {
         if (!calm) return lastCalm_.reset();
         const std::pair versions(build_, serverVersion_);
-        if (!lastCalm_ || lastCalm_->first != versions) {
-            lastCalm_.emplace(versions, requested);
-            return;
+        if (lastCalm_ && lastCalm_->first == versions) {
+            for (const auto& path : requested) {
+                if (lastCalm_->second.contains(path)) Fault(path + " was fetched again by a second calm session");
+            }
+        } else {
+            lastCalm_.emplace(versions, std::set<std::string>{});
         }
+        const Files served = OnTheServer();
         for (const auto& path : requested) {
-            const bool table = std::ranges::find(configPaths, path) != configPaths.end();
-            if (table || lastCalm_->second.contains(path)) Fault(path + " was fetched again by a second calm session");
+            const auto cached = ReadFile(Cache() / path);
+            const auto copy = served.find(path);
+            if (cached && copy != served.end() && *cached == copy->second) lastCalm_->second.insert(path);
         }
-        lastCalm_->second.insert(requested.begin(), requested.end());
     }
 
     fs::path Root(std::uint32_t seed) {

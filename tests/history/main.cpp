@@ -16,7 +16,7 @@
 namespace hm {
 namespace {
 
-constexpr int shortSessions = 6;
+constexpr int shortSessions = 8;
 
 std::filesystem::path ThisProgram() {
     return std::filesystem::read_symlink("/proc/self/exe");
@@ -29,7 +29,10 @@ TEST_P(History, KeepsWhatAPlayerReliesOn) {
     EXPECT_FALSE(outcome.failed) << outcome.Describe(ThisProgram());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, History, testing::Values(1u, 2u, 3u, 4u, 5u, 6u), testing::PrintToStringParamName());
+// Each of these histories once met a fault of the cache within its first eight sessions: a play that waited for the
+// network or the disk, a download lost to a quit or to an update, a sync on the frame's thread, a quit that hung.
+INSTANTIATE_TEST_SUITE_P(Seed, History, testing::Values(2003u, 2009u, 2011u, 2015u, 2041u, 3017u, 3020u),
+                         testing::PrintToStringParamName());
 
 struct LongFormOptions {
     std::uint32_t seed = 1;
