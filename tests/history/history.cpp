@@ -37,11 +37,11 @@ constexpr double playSeconds = 1;
 constexpr double quitSeconds = 3;
 /// A frame that took this long waited for something: the tightest hold of a sync is a second.
 constexpr double frameSeconds = 0.5;
-/// Far more than these few small songs need, and far less than holding every download would.
+/// Several times what a session of these few small songs needs (some 20 MB, and twice that under the thread sanitizer).
 #ifdef __SANITIZE_THREAD__
-constexpr long peakKilobytes = 1'200'000;
+constexpr long peakKilobytes = 480'000;
 #else
-constexpr long peakKilobytes = 300'000;
+constexpr long peakKilobytes = 120'000;
 #endif
 /// A session that runs this long has hung.
 constexpr double sessionSeconds = 150;
@@ -129,7 +129,9 @@ public:
 
     /// Plays a session and inspects what it left; false when a check failed.
     /// A skipped session is drawn and its updates and publications happen, but it is not played.
-    bool PlaySession(int number, bool skipped, std::vector<std::string>& story, std::vector<std::string>& faults) {
+    bool PlaySession(int number, bool skipped, HistoryOutcome& outcome) {
+        std::vector<std::string>& story = outcome.story;
+        std::vector<std::string>& faults = outcome.faults;
         std::string events;
         if (Chance(0.15)) {
             UpdateTheGame();
@@ -159,6 +161,10 @@ public:
             if (play.arrived) played_.insert(play.song);
         }
         const bool finished = report->ended;
+        if (finished) {
+            outcome.longestFrame = std::max(outcome.longestFrame, report->longestFrame);
+            outcome.peakKilobytes = std::max(outcome.peakKilobytes, report->peakKilobytes);
+        }
         if (!finished) story.back() += " (killed)";
         for (const auto& play : report->plays) {
             story.back() += play.arrived ? fmt::format("; {} started after {:.2f} s", play.song, play.seconds)
@@ -624,7 +630,8 @@ private:
 }  // namespace
 
 std::string HistoryOutcome::Describe(const fs::path& program) const {
-    std::string text = fmt::format("history {} {} after {} sessions\n", seed, failed ? "FAILED" : "passed", sessions);
+    std::string text = fmt::format("history {} {} after {} sessions (longest frame {:.3f} s, memory peak {} MB)\n",
+                                   seed, failed ? "FAILED" : "passed", sessions, longestFrame, peakKilobytes / 1024);
     for (const auto& line : story) text += "  " + line + "\n";
     for (const auto& fault : faults) text += "  fault: " + fault + "\n";
     if (failed) {
@@ -641,7 +648,7 @@ HistoryOutcome PlayHistory(const fs::path& program, std::uint32_t seed, int sess
     History history(program, seed);
     for (int session = 1; session <= sessions; ++session) {
         outcome.sessions = session;
-        if (!history.PlaySession(session, skipped.contains(session), outcome.story, outcome.faults)) {
+        if (!history.PlaySession(session, skipped.contains(session), outcome)) {
             outcome.failed = true;
             break;
         }

@@ -16,6 +16,9 @@ struct HistoryOutcome {
     std::set<int> skipped;
     bool failed = false;
     std::vector<std::string> faults;
+    /// Over the sessions that ended by themselves: the longest frame in seconds and the highest peak of memory.
+    double longestFrame = 0;
+    long peakKilobytes = 0;
     /// One line for each session played: what the game, the server, the disk and the player did.
     std::vector<std::string> story;
 

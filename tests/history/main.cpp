@@ -58,7 +58,8 @@ int LongForm(const LongFormOptions& options) {
                 if (outcome.failed) {
                     fmt::print("{}", outcome.Describe(ThisProgram()));
                 } else {
-                    fmt::print("history {} passed {} sessions\n", outcome.seed, outcome.sessions);
+                    fmt::print("history {} passed {} sessions (longest frame {:.3f} s, memory peak {} MB)\n",
+                               outcome.seed, outcome.sessions, outcome.longestFrame, outcome.peakKilobytes / 1024);
                 }
                 std::fflush(stdout);
             }
