@@ -178,7 +178,8 @@ public:
             if (!played_.contains(song)) inspection.songsToPlay.push_back(song);
         }
         if (const auto inspected = Run(inspection, std::nullopt)) {
-            CheckInspection(*inspected, drawn.calm && finished ? std::optional(Touched(*report)) : std::nullopt);
+            CheckInspection(*inspected,
+                            drawn.calm && finished ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
         }
         CheckFolders();
         CheckNothingFetchedAgain(drawn.calm && finished, requested);
@@ -500,10 +501,14 @@ private:
 
     /// The files that a calm session read once the server had listed what is new, which must now read their newest
     /// copy, and the tables, which the background update brings.
-    static std::set<std::string> Touched(const SessionReport& report) {
+    static std::set<std::string> Touched(const SessionPlan& plan, const SessionReport& report) {
         std::set<std::string> paths(configPaths.begin(), configPaths.end());
+        // Entering a run gives up the downloads of previews, and may give up their renewals too.
+        const bool entered = std::ranges::any_of(plan.actions, [](const Action& action) {
+            return action.kind == Action::Kind::EnterRun || action.kind == Action::Kind::Pause;
+        });
         for (const auto& load : report.previews) {
-            if (load.afterCheck && load.arrived) paths.insert(SongFile(load.song));
+            if (load.afterCheck && load.arrived && !entered) paths.insert(SongFile(load.song));
         }
         for (const auto& load : report.plays) {
             if (load.afterCheck && load.arrived) paths.insert({SongFile(load.song), ChartFile(load.song)});
