@@ -304,6 +304,8 @@ private:
             } else if (disk < 5) {
                 plan.disk = DiskFault::Full;
                 plan.fullAt = Chance(0.5) ? 0 : Between(0.1, 1.5);
+            } else if (disk < 6) {
+                plan.disk = DiskFault::SlowDisk;
             }
         }
         if (!drawn.offline) plan.server = server_.Url();
@@ -343,6 +345,7 @@ private:
             text += plan.releaseAt < 0 ? ", syncs hang" : fmt::format(", syncs held until {:.2f} s", plan.releaseAt);
         }
         if (plan.disk == DiskFault::Full) text += fmt::format(", the disk is full from {:.2f} s", plan.fullAt);
+        if (plan.disk == DiskFault::SlowDisk) text += ", the disk is slow";
         if (drawn.killAt) text += fmt::format(", a kill at {:.2f} s", *drawn.killAt);
         if (plan.killAfterSyncs > 0) {
             text += fmt::format(", a kill {:.3f} s after sync {} of the cache", plan.killDelay, plan.killAfterSyncs);

@@ -35,6 +35,8 @@ constexpr const char* actionNames[] = {"home", "preview", "play", "enter", "paus
 /// How long the player's own steps wait at the most: a start, or the queue's end for one who stays.
 constexpr double startSeconds = 10;
 constexpr double staySeconds = 30;
+/// How long a slow disk takes for a sync at the most.
+constexpr double slowDiskSeconds = 0.15;
 /// A sync held "for ever" is let go this long after the quit has begun, so that a hung quit shows as a long one.
 constexpr double heldPastQuitSeconds = 5;
 
@@ -345,6 +347,19 @@ int RunSession(const fs::path& planFile) {
                     if (due) return syncs.Release();
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+
+    // A slow disk: each sync waits for the next of the short moments in which the disk is let go.
+    std::jthread slowDisk;
+    if (plan.disk == DiskFault::SlowDisk) {
+        slowDisk = std::jthread([&](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                syncs.Hold(cache);
+                std::this_thread::sleep_for(std::chrono::duration<double>(slowDiskSeconds));
+                syncs.Release();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
     }

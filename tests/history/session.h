@@ -11,7 +11,7 @@ namespace hm {
 enum class Answers { Good, Silent, Stalled, Trickled, Portal, WrongBytes, ConvertedLineEnds };
 
 /// What goes wrong with the disk during a session.
-enum class DiskFault { None, FailedSync, SlowSync, Full };
+enum class DiskFault { None, FailedSync, SlowSync, Full, SlowDisk };
 
 /// One thing that the player does.
 struct Action {
@@ -37,7 +37,7 @@ struct SessionPlan {
     /// A slow sync holds every sync under the cache from the start until then, in seconds of the session; a negative
     /// figure holds them until well after the quit has begun.
     double releaseAt = 0;
-    /// A full disk starts then.
+    /// A full disk starts then; a slow disk is slow from the start.
     double fullAt = 0;
 
     /// When above zero, the session kills itself this long after the syncs under the cache have reached that count:
