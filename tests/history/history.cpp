@@ -521,7 +521,8 @@ private:
 
     /// The digests of the copies that a file may read after a calm session: the newest that the build or the server
     /// offers. The store renews the tables and the copies that it fetched, while a song that the build ships is read
-    /// from the build, so for those the build's copy will do too. None for a file that neither offers.
+    /// from the build, so for those the build's copy will do too. A server behind the build is taken to have nothing
+    /// newer, even for a file that the build does not ship. None for a file that is not judged.
     std::set<std::string> Fresh(const std::string& path) {
         const Files built = BuiltIn();
         const Files served = OnTheServer();
@@ -531,7 +532,7 @@ private:
         if (fromBuild != built.end() && (serverVersion_ <= build_ || path.starts_with("resources/"))) {
             fresh.insert(Sha1Base64(fromBuild->second));
         }
-        if (fromServer != served.end() && (serverVersion_ >= build_ || fromBuild == built.end())) {
+        if (fromServer != served.end() && serverVersion_ >= build_) {
             fresh.insert(Sha1Base64(fromServer->second));
         }
         return fresh;
