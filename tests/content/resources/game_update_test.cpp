@@ -137,6 +137,34 @@ TEST_F(GameUpdate, AnOlderCopyOfASongThatTheServerHasRenewedStillPlaysOfflineUnt
     EXPECT_FALSE(Cached(newSong)->needupdate);
 }
 
+TEST_F(GameUpdate, ASongThatTheServerAddedPlaysOfflineOnceABuildOfTheServersVersionShipsIt) {
+    ListOnly(nginx.Url());
+    ASSERT_EQ(Cached(newSong)->state, ResState::ResState_UseRemote);
+    for (const auto& [path, bytes] : Published(2, next)) {
+        ASSERT_FALSE(WriteFileAtomically(install.Path() / "content/android" / path, bytes));
+    }
+    StartUp();
+    EXPECT_NE(Audio("2001"), nullptr);
+    EXPECT_TRUE(Text("Notes/2001") == next[newChart]);
+    EXPECT_FALSE(Cached(newSong)->needupdate);
+}
+
+TEST_F(GameUpdate, ASongThatAnUpdateNoLongerShipsIsFetchedFromTheServer) {
+    // The server has vouched for the cache already, at the version of the update.
+    ListOnly(nginx.Url());
+    StartUp();
+    ASSERT_NE(Audio("1001"), nullptr);
+    Files shipped = next;
+    shipped.erase("resources/Songs/1001.mp3");
+    fs::remove_all(install.Path() / "content");
+    Install(Published(2, shipped));
+    for (const std::string& server : {nginx.Url(), std::string()}) {
+        StartUp(server);
+        EXPECT_NE(Audio("1001"), nullptr) << server;
+        EXPECT_TRUE(ReadFile(Cache() / "resources/Songs/1001.mp3") == installed["resources/Songs/1001.mp3"]) << server;
+    }
+}
+
 TEST_F(GameUpdate, AFlaggedFileThatTheServerDoesNotListAsksForItsTableOnceForEachVersionOfTheServer) {
     StartUp();
     ListOnly(nginx.Url());

@@ -6,6 +6,7 @@
 #include "engine/format/strings.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/digest.h"
+#include "framework/utility/file_utility.h"
 
 namespace hm {
 namespace {
@@ -190,6 +191,7 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
     // and an older cache's flag on one of them may name a version that has gone. Files that only the cache or the
     // server knows keep their state and their copies.
     const bool updated = cached.listverid < table.listverid;
+    bool changed = false;
     for (const auto& builtIn : table.listfiles) {
         const auto kept = cached.listfiles.Find(builtIn->name);
         if (!kept) {
@@ -197,10 +199,35 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
         } else if (updated) {
             kept->DeleteCachedCopies();
             cached.listfiles.Set(builtIn);
+        } else if (kept->state == ResState::ResState_UseRemote) {
+            // A build of the version that the cache took from the server ships a file that it knew only from there.
+            const bool listedOtherwise = kept->Expected() && kept->Expected() != builtIn->Expected();
+            kept->state = ResState::ResState_UseLocal;
+            kept->hash = builtIn->hash;
+            kept->size = builtIn->size;
+            kept->needupdate = listedOtherwise;
+            if (!listedOtherwise) {
+                kept->remotehash.clear();
+                kept->remotesize = 0;
+            }
+            changed = true;
         }
     }
+    // A file that an earlier build shipped and this one does not is to be fetched from the server now, and the server
+    // is asked again for what it is.
+    for (const auto& entry : cached.listfiles) {
+        std::error_code ignored;
+        const bool shipped =
+            table.listfiles.Find(entry->name) ||
+            std::filesystem::is_regular_file(FileUtility::GetStreamingAssetsFilePath(entry->RelativePath()), ignored);
+        if (entry->state != ResState::ResState_UseLocal || shipped) continue;
+        entry->state = ResState::ResState_UseRemote;
+        entry->needupdate = true;
+        cached.serverTableVer.reset();
+        changed = true;
+    }
     Log::Info("(ver)覆盖Group: {} local ver {} {}", cached.group, cached.listverid, table.listverid);
-    const bool upToDate = cached.listfiles.Count() == cachedCount && !updated;
+    const bool upToDate = cached.listfiles.Count() == cachedCount && !updated && !changed;
     if (!upToDate) cached.listverid = table.listverid;
     table = std::move(cached);
     return upToDate;

@@ -1,0 +1,679 @@
+#include "history/history.h"
+
+#include <csignal>
+#include <random>
+#include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/resources/resource_fixture.h"
+#include "engine/storage/digest.h"
+#include "engine/storage/files.h"
+#include "history/session.h"
+#include "support/audio_files.h"
+#include "support/scripted_server.h"
+
+extern char** environ;
+
+namespace hm {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int firstBuild = 10;
+const std::vector<std::string> configPaths = {"config-147/Tables/a.txt", "config-147/Tables/b.txt"};
+const std::vector<std::string> songNames = {"1001", "1002", "1003", "1004", "1005", "1006"};
+constexpr std::size_t firstSongs = 4;  ///< The first version has the first four songs; later ones add the rest.
+constexpr char portalPage[] = "<html><body>Sign in to use this network.</body></html>";
+
+/// What a player feels: the run starts within a second, and a quit takes no longer than its bound and a margin.
+constexpr double playSeconds = 1;
+constexpr double quitSeconds = 3;
+/// A frame that took this long waited for something: the tightest hold of a sync is a second.
+constexpr double frameSeconds = 0.5;
+/// Several times what a session of these few small songs needs (some 20 MB, and twice that under the thread sanitizer).
+#ifdef __SANITIZE_THREAD__
+constexpr long peakKilobytes = 480'000;
+#else
+constexpr long peakKilobytes = 120'000;
+#endif
+/// A session that runs this long has hung.
+constexpr double sessionSeconds = 150;
+
+std::string SongFile(const std::string& song) {
+    return "resources/Songs/" + song + ".mp3";
+}
+
+std::string ChartFile(const std::string& song) {
+    return "resources/Notes/" + song + ".txt";
+}
+
+bool IsText(const std::string& path) {
+    return path.ends_with(".txt");
+}
+
+/// The bytes of each revision of each file; songs are real recordings, each its own tone.
+class Catalogue {
+public:
+    explicit Catalogue(fs::path scratch) : scratch_(std::move(scratch)) {}
+
+    const std::string& Bytes(const std::string& path, int revision) {
+        std::string& bytes = made_[{path, revision}];
+        if (!bytes.empty()) return bytes;
+        if (IsText(path)) {
+            bytes = fmt::format("{} revision {}\n", path, revision);
+            for (int line = 0; line < 24; ++line) bytes += fmt::format("{}\t{}\t{}\n", line, revision, path.size());
+            return bytes;
+        }
+        const auto song = std::ranges::find_if(songNames, [&](const auto& name) { return path == SongFile(name); });
+        const double hertz = 220 + 10.0 * static_cast<double>(song - songNames.begin()) + 100.0 * revision;
+        const fs::path file = scratch_ / "tone.mp3";
+        WriteAudioFile(file, Tone(0.4, 22'050, 1, hertz));
+        bytes = ReadFile(file).value();
+        return bytes;
+    }
+
+private:
+    fs::path scratch_;
+    std::map<std::pair<std::string, int>, std::string> made_;
+};
+
+/// One published version of the whole content: each file's revision.
+using Release = std::map<std::string, int>;
+
+std::string LineEnds(std::string text, std::string_view end) {
+    std::string converted;
+    for (const char c : text) converted += c == '\n' ? std::string(end) : std::string(1, c);
+    return converted;
+}
+
+const char* AnswersName(Answers answers) {
+    constexpr const char* names[] = {
+        "good", "silent", "stalled", "trickled", "a portal page", "wrong bytes", "converted line ends"};
+    return names[static_cast<int>(answers)];
+}
+
+struct Drawn {
+    SessionPlan plan;
+    Answers answers = Answers::Good;
+    bool tablesGood = false;  ///< Only the content files answer badly.
+    bool offline = false;
+    std::optional<double> killAt;
+    /// A good server, no fault, and a player who stays until nothing is left to fetch.
+    bool calm = false;
+};
+
+class History {
+public:
+    History(fs::path program, std::uint32_t seed)
+        : program_(std::move(program)), random_(seed), root_(Root(seed)), catalogue_(root_) {
+        for (const char* folder : {"data", "install", "home", "plans"}) fs::create_directories(root_ / folder);
+        Release first;
+        for (const auto& path : configPaths) first[path] = 1;
+        for (std::size_t song = 0; song < firstSongs; ++song) {
+            first[SongFile(songNames[song])] = first[ChartFile(songNames[song])] = 1;
+        }
+        releases_.push_back(first);  // Version 9.
+        shipped_ = {"1001", "1002"};
+        build_ = firstBuild;
+        serverVersion_ = firstBuild - 1 + Below(3);
+        Ship();
+        Publish();
+    }
+
+    /// Plays a session and inspects what it left; false when a check failed.
+    /// A skipped session is drawn and its updates and publications happen, but it is not played.
+    bool PlaySession(int number, bool skipped, HistoryOutcome& outcome) {
+        std::vector<std::string>& story = outcome.story;
+        std::vector<std::string>& faults = outcome.faults;
+        std::string events;
+        if (Chance(0.15)) {
+            UpdateTheGame();
+            events += fmt::format("the game updates to version {}; ", build_);
+        }
+        if (Chance(0.3)) {
+            ++serverVersion_;
+            Publish();
+            events += fmt::format("the server publishes version {}; ", serverVersion_);
+        }
+        Drawn drawn = Draw();
+        if (skipped) {
+            story.push_back(fmt::format("session {}: {}skipped", number, events));
+            return true;
+        }
+        story.push_back(fmt::format("session {}: {}{}", number, events, Describe(drawn)));
+
+        Answer(drawn);
+        const auto readable = Readable();
+        const auto requestsBefore = RequestCounts();
+        faults_ = &faults;
+        const std::optional<SessionReport> report = Run(drawn.plan, drawn.killAt);
+        if (!report) return false;
+        const auto requested = RequestedSince(requestsBefore);
+        CheckSession(drawn, *report, readable);
+        for (const auto& play : report->plays) {
+            if (play.arrived) played_.insert(play.song);
+        }
+        const bool finished = report->ended;
+        if (finished) {
+            outcome.longestFrame = std::max(outcome.longestFrame, report->longestFrame);
+            outcome.peakKilobytes = std::max(outcome.peakKilobytes, report->peakKilobytes);
+        }
+        if (!finished) story.back() += " (killed)";
+        for (const auto& play : report->plays) {
+            story.back() += play.arrived ? fmt::format("; {} started after {:.2f} s", play.song, play.seconds)
+                                         : fmt::format("; {} did not start", play.song);
+        }
+
+        SessionPlan inspection = Base();
+        inspection.inspect = true;
+        inspection.songsToPlay.assign(played_.begin(), played_.end());
+        for (const auto& song : shipped_) {
+            if (!played_.contains(song)) inspection.songsToPlay.push_back(song);
+        }
+        if (const auto inspected = Run(inspection, std::nullopt)) {
+            CheckInspection(*inspected,
+                            drawn.calm && finished ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
+        }
+        CheckFolders();
+        CheckNothingFetchedAgain(drawn.calm && finished, requested);
+        return faults.empty();
+    }
+
+private:
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    int Below(int n) { return std::uniform_int_distribution(0, n - 1)(random_); }
+    double Between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
+    template <typename T>
+    const T& Pick(const std::vector<T>& from) {
+        return from.at(Below(static_cast<int>(from.size())));
+    }
+
+    void Fault(std::string text) { faults_->push_back(std::move(text)); }
+
+    const Release& ReleaseOf(int version) {
+        while (version - (firstBuild - 1) >= std::ssize(releases_)) {
+            Release next = releases_.back();
+            for (auto& [path, revision] : next) {
+                if (Chance(0.4)) ++revision;
+            }
+            const auto missing =
+                std::ranges::find_if(songNames, [&](const auto& s) { return !next.contains(SongFile(s)); });
+            if (missing != songNames.end() && Chance(0.5)) next[SongFile(*missing)] = next[ChartFile(*missing)] = 1;
+            releases_.push_back(next);
+        }
+        return releases_.at(version - (firstBuild - 1));
+    }
+
+    std::vector<std::string> SongsOf(const Release& release) const {
+        std::vector<std::string> songs;
+        for (const auto& song : songNames) {
+            if (release.contains(SongFile(song))) songs.push_back(song);
+        }
+        return songs;
+    }
+
+    /// The files that the build ships: the tables and its songs, of its version.
+    Files BuiltIn() {
+        Files files;
+        for (const auto& [path, revision] : ReleaseOf(build_)) {
+            const bool song = path.starts_with("resources/");
+            const bool shippedSong = std::ranges::any_of(
+                shipped_, [&](const auto& s) { return path == SongFile(s) || path == ChartFile(s); });
+            if (!song || shippedSong) files[path] = catalogue_.Bytes(path, revision);
+        }
+        return files;
+    }
+
+    Files OnTheServer() {
+        Files files;
+        for (const auto& [path, revision] : ReleaseOf(serverVersion_)) files[path] = catalogue_.Bytes(path, revision);
+        return files;
+    }
+
+    void Allow(const Files& files) {
+        for (const auto& [path, bytes] : files) allowed_[path].insert(Sha1Base64(bytes));
+    }
+
+    void Ship() {
+        const Files files = BuiltIn();
+        Allow(files);
+        fs::remove_all(Install() / "content");
+        for (const auto& [path, bytes] : Published(build_, files)) {
+            if (WriteFileAtomically(Install() / "content/android" / path, bytes)) throw std::runtime_error("install");
+        }
+        installed_ = FilesUnder(Install());
+    }
+
+    void Publish() { Allow(OnTheServer()); }
+
+    void UpdateTheGame() {
+        build_ += 1 + Below(2);
+        const auto songs = SongsOf(ReleaseOf(build_));
+        if (Chance(0.5) && shipped_.size() > 1) {
+            const std::string dropped = Pick(std::vector(shipped_.begin(), shipped_.end()));
+            shipped_.erase(dropped);
+            played_.erase(dropped);
+        } else {
+            shipped_.insert(Pick(songs));
+        }
+        Ship();
+    }
+
+    fs::path Data() const { return root_ / "data"; }
+    fs::path Install() const { return root_ / "install"; }
+    fs::path Home() const { return root_ / "home"; }
+    fs::path Cache() const { return Data() / "vercache"; }
+
+    SessionPlan Base() const {
+        SessionPlan plan;
+        plan.data = Data();
+        plan.install = Install();
+        return plan;
+    }
+
+    Drawn Draw() {
+        Drawn drawn;
+        drawn.plan = Base();
+        SessionPlan& plan = drawn.plan;
+        drawn.calm = Chance(0.35);
+        if (!drawn.calm) {
+            drawn.offline = Chance(0.1);
+            drawn.answers = static_cast<Answers>(Below(7));
+            drawn.tablesGood = Chance(0.5);
+            const int kill = Below(8);
+            if (kill < 1) drawn.killAt = Between(0.05, 3);
+            if (kill >= 1 && kill < 3) {
+                plan.killAfterSyncs = 1 + Below(8);
+                plan.killDelay = Chance(0.5) ? 0 : Between(0, 0.03);
+            }
+            const int disk = Below(10);
+            if (disk < 2) {
+                plan.disk = DiskFault::FailedSync;
+                plan.failedSync = Pick(std::vector<std::string>{"resources/Songs", "resources", "vercache.ver.txt",
+                                                                "resources.ver.txt", "config-147/Tables"});
+            } else if (disk < 4) {
+                plan.disk = DiskFault::SlowSync;
+                plan.releaseAt = Chance(0.3) ? -1 : Between(1, 3);
+            } else if (disk < 5) {
+                plan.disk = DiskFault::Full;
+                plan.fullAt = Chance(0.5) ? 0 : Between(0.1, 1.5);
+            } else if (disk < 6) {
+                plan.disk = DiskFault::SlowDisk;
+            }
+        }
+        if (!drawn.offline) plan.server = server_.Url();
+        plan.staysUntilDone = drawn.calm;
+        const auto songs = SongsOf(ReleaseOf(std::max(serverVersion_, build_)));
+        // A player often stays home a while, so that the server's check has answered when the songs are asked for.
+        if (Chance(0.5)) plan.actions.push_back({Action::Kind::Home, "", Between(0.1, 1)});
+        const int actions = 1 + Below(5);
+        for (int i = 0; i < actions; ++i) {
+            const int kind = Below(10);
+            if (kind < 3) {
+                plan.actions.push_back({Action::Kind::Preview, Pick(songs), 0});
+            } else if (kind < 7) {
+                plan.actions.push_back({Action::Kind::Play, Pick(songs), 0});
+            } else if (kind < 8) {
+                plan.actions.push_back({Action::Kind::EnterRun, "", Between(0.2, 1)});
+            } else if (kind < 9) {
+                plan.actions.push_back({Action::Kind::Pause, "", Between(0.2, 1)});
+            } else {
+                plan.actions.push_back({Action::Kind::Home, "", Between(0.1, 1)});
+            }
+        }
+        return drawn;
+    }
+
+    std::string Describe(const Drawn& drawn) const {
+        const SessionPlan& plan = drawn.plan;
+        std::string text = fmt::format("build {}, server {}, ", build_, serverVersion_);
+        if (drawn.offline) {
+            text += "offline";
+        } else {
+            text += fmt::format("answers {}{}", AnswersName(drawn.answers),
+                                drawn.tablesGood && drawn.answers != Answers::Good ? " for content files" : "");
+        }
+        if (plan.disk == DiskFault::FailedSync) text += ", syncs of " + plan.failedSync + " fail";
+        if (plan.disk == DiskFault::SlowSync) {
+            text += plan.releaseAt < 0 ? ", syncs hang" : fmt::format(", syncs held until {:.2f} s", plan.releaseAt);
+        }
+        if (plan.disk == DiskFault::Full) text += fmt::format(", the disk is full from {:.2f} s", plan.fullAt);
+        if (plan.disk == DiskFault::SlowDisk) text += ", the disk is slow";
+        if (drawn.killAt) text += fmt::format(", a kill at {:.2f} s", *drawn.killAt);
+        if (plan.killAfterSyncs > 0) {
+            text += fmt::format(", a kill {:.3f} s after sync {} of the cache", plan.killDelay, plan.killAfterSyncs);
+        }
+        text += "; the player:";
+        for (const Action& action : plan.actions) {
+            switch (action.kind) {
+                case Action::Kind::Home: text += fmt::format(" stays home {:.2f} s,", action.seconds); break;
+                case Action::Kind::Preview: text += " previews " + action.song + ","; break;
+                case Action::Kind::Play: text += " plays " + action.song + ","; break;
+                case Action::Kind::EnterRun: text += fmt::format(" runs {:.2f} s,", action.seconds); break;
+                case Action::Kind::Pause: text += fmt::format(" pauses {:.2f} s,", action.seconds); break;
+            }
+        }
+        text += drawn.calm ? " stays until all is fetched and quits" : " quits";
+        return text;
+    }
+
+    /// Sets the server's answer to every file of its version, and to the version files.
+    void Answer(const Drawn& drawn) {
+        for (const auto& [path, bytes] : Published(serverVersion_, OnTheServer())) {
+            const bool versionFile = path.ends_with(".ver.txt");
+            const Answers answers = versionFile && drawn.tablesGood ? Answers::Good : drawn.answers;
+            const std::string url = "/android/" + path;
+            switch (answers) {
+                case Answers::Good: server_.On(url, ScriptedServer::Reply(200, bytes)); break;
+                case Answers::Silent: server_.On(url, ScriptedServer::Silence()); break;
+                case Answers::Stalled:
+                    server_.On(url, ScriptedServer::CutOff(bytes, std::min<std::size_t>(1000, bytes.size() / 2), true));
+                    break;
+                case Answers::Trickled: server_.On(url, ScriptedServer::Trickle(std::chrono::milliseconds(100))); break;
+                case Answers::Portal: server_.On(url, ScriptedServer::Reply(200, portalPage)); break;
+                case Answers::WrongBytes: {
+                    std::string wrong = bytes;
+                    for (char& c : wrong) c = static_cast<char>(c ^ 0x5a);
+                    server_.On(url, ScriptedServer::Reply(200, wrong));
+                    break;
+                }
+                case Answers::ConvertedLineEnds:
+                    server_.On(url, ScriptedServer::Reply(200, IsText(path) ? LineEnds(bytes, "\r\n") : bytes));
+                    break;
+            }
+        }
+    }
+
+    /// The songs that have a readable copy on the device: those that the build ships, and those that have played.
+    std::set<std::string> Readable() const {
+        std::set<std::string> songs = played_;
+        songs.insert(shipped_.begin(), shipped_.end());
+        return songs;
+    }
+
+    std::map<std::string, std::size_t> RequestCounts() const {
+        std::map<std::string, std::size_t> counts;
+        for (const auto& [path, revision] : releases_.back())
+            counts[path] = server_.Requests("/android/" + path).size();
+        return counts;
+    }
+
+    std::set<std::string> RequestedSince(const std::map<std::string, std::size_t>& before) const {
+        std::set<std::string> requested;
+        for (const auto& [path, count] : RequestCounts()) {
+            const auto earlier = before.find(path);
+            if (count > (earlier == before.end() ? 0 : earlier->second)) requested.insert(path);
+        }
+        return requested;
+    }
+
+    /// Runs a session process, killed at `killAt` seconds if it is still running then. Nothing when it could not run.
+    std::optional<SessionReport> Run(SessionPlan plan, std::optional<double> killAt) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            Fault("cannot make a pipe");
+            return std::nullopt;
+        }
+        fcntl(ends[1], F_SETFD, 0);
+        plan.reportFd = ends[1];
+        const fs::path planFile = root_ / "plans" / fmt::format("{}.plan", plans_++);
+        if (WriteFileAtomically(planFile, plan.Format())) {
+            Fault("cannot write a plan");
+            return std::nullopt;
+        }
+
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) {
+            if (!std::string_view(*variable).starts_with("HOME=")) environment.emplace_back(*variable);
+        }
+        environment.push_back("HOME=" + Home().string());
+        std::vector<char*> envp;
+        for (auto& variable : environment) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        std::string self = program_.string(), flag = "--session", planArgument = planFile.string();
+        char* argv[] = {self.data(), flag.data(), planArgument.data(), nullptr};
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data());
+        close(ends[1]);
+        if (spawned != 0) {
+            close(ends[0]);
+            Fault("cannot start a session");
+            return std::nullopt;
+        }
+
+        std::string text;
+        const auto began = Clock::now();
+        bool killed = false, open = true;
+        int status = 0;
+        for (bool exited = false; !exited || open;) {
+            pollfd wanted{ends[0], POLLIN};
+            if (open && poll(&wanted, 1, 5) > 0) {
+                char buffer[4096];
+                const auto count = read(ends[0], buffer, sizeof buffer);
+                if (count <= 0) open = false;
+                if (count > 0) text.append(buffer, count);
+            } else if (!open) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+            if (!killed && ((killAt && seconds >= *killAt) || seconds > sessionSeconds)) {
+                if (!killAt || seconds < *killAt) Fault(fmt::format("the session still ran after {} s", seconds));
+                kill(child, SIGKILL);
+                killed = true;
+            }
+            if (!exited && waitpid(child, &status, WNOHANG) == child) exited = true;
+        }
+        close(ends[0]);
+        SessionReport report = SessionReport::Parse(text);
+        const bool killedItself = plan.killAfterSyncs > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (!killed && !killedItself && !(WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.ended)) {
+            Fault(fmt::format("the session ended with status {}: {}", status, text.substr(0, 400)));
+        }
+        for (const auto& exception : report.exceptions) Fault("a callback threw:" + exception);
+        return report;
+    }
+
+    void CheckSession(const Drawn& drawn, const SessionReport& report, const std::set<std::string>& readable) {
+        for (const auto& play : report.plays) {
+            if (!readable.contains(play.song)) continue;
+            if (!play.arrived || play.seconds > playSeconds) {
+                Fault(fmt::format("pressing play on {}, which has a copy on the device, {}", play.song,
+                                  play.arrived ? fmt::format("started the run after {:.2f} s", play.seconds)
+                                               : fmt::format("did not start the run in {:.0f} s", play.seconds)));
+            }
+        }
+        if (!report.ended) return;
+        if (report.longestFrame > frameSeconds) Fault(fmt::format("a frame took {:.2f} s", report.longestFrame));
+        if (report.frameSyncs > 0) {
+            Fault(fmt::format("{} syncs under the cache ran on the frame's thread, the first of {}", report.frameSyncs,
+                              report.frameSync));
+        }
+        if (report.quitSeconds > quitSeconds) Fault(fmt::format("the quit took {:.2f} s", report.quitSeconds));
+        if (report.peakKilobytes > peakKilobytes) {
+            Fault(fmt::format("the session's memory peaked at {} kB", report.peakKilobytes));
+        }
+        if (drawn.calm && !report.drained) Fault("against a good server the downloads did not end");
+    }
+
+    /// The files that a calm session read once the server had listed what is new, which must now read their newest
+    /// copy, and the tables, which the background update brings.
+    static std::set<std::string> Touched(const SessionPlan& plan, const SessionReport& report) {
+        std::set<std::string> paths(configPaths.begin(), configPaths.end());
+        // Entering a run gives up the downloads of previews, and may give up their renewals too.
+        const bool entered = std::ranges::any_of(plan.actions, [](const Action& action) {
+            return action.kind == Action::Kind::EnterRun || action.kind == Action::Kind::Pause;
+        });
+        for (const auto& load : report.previews) {
+            if (load.afterCheck && load.arrived && !entered) paths.insert(SongFile(load.song));
+        }
+        for (const auto& load : report.plays) {
+            if (load.afterCheck && load.arrived) paths.insert({SongFile(load.song), ChartFile(load.song)});
+        }
+        return paths;
+    }
+
+    /// The digests of the copies that a file may read after a calm session: the newest that the build or the server
+    /// offers. The store renews the tables and the copies that it fetched, while a song that the build ships is read
+    /// from the build, so for those the build's copy will do too. A server behind the build is taken to have nothing
+    /// newer, even for a file that the build does not ship. None for a file that is not judged.
+    std::set<std::string> Fresh(const std::string& path) {
+        const Files built = BuiltIn();
+        const Files served = OnTheServer();
+        const auto fromBuild = built.find(path);
+        const auto fromServer = served.find(path);
+        std::set<std::string> fresh;
+        if (fromBuild != built.end() && (serverVersion_ <= build_ || path.starts_with("resources/"))) {
+            fresh.insert(Sha1Base64(fromBuild->second));
+        }
+        if (fromServer != served.end() && serverVersion_ >= build_) {
+            fresh.insert(Sha1Base64(fromServer->second));
+        }
+        return fresh;
+    }
+
+    void CheckInspection(const SessionReport& report, const std::optional<std::set<std::string>>& touched) {
+        for (const auto& play : report.plays) {
+            if (!play.arrived || play.seconds > playSeconds) {
+                Fault(fmt::format("offline, {} {}", play.song,
+                                  play.arrived ? fmt::format("started only after {:.2f} s", play.seconds)
+                                               : "does not play, though it played before or is built in"));
+            }
+        }
+        for (const auto& [path, digest] : report.reads) {
+            if (digest.empty()) continue;
+            if (!allowed_[path].contains(digest)) Fault("offline, a read of " + path + " gave bytes never published");
+        }
+        if (!touched) return;
+        for (const auto& path : *touched) {
+            const auto fresh = Fresh(path);
+            if (fresh.empty()) continue;
+            const auto read = report.reads.find(path);
+            if (read == report.reads.end() || !fresh.contains(read->second)) {
+                Fault(fmt::format("after a calm session, {} reads {} rather than the newest copy", path,
+                                  read == report.reads.end() || read->second.empty() ? "nothing" : "an older copy"));
+            }
+        }
+    }
+
+    void CheckFolders() {
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(Cache(), missing)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string path = entry.path().lexically_relative(Cache());
+            // Partial downloads, the tables and what a kill left of a table's atomic replacement.
+            const bool content = !path.ends_with(".temp") && !path.ends_with(".ver.txt") &&
+                                 !entry.path().filename().string().starts_with(".writing-");
+            if (!content) continue;
+            const auto bytes = ReadFile(entry.path());
+            if (!bytes || !allowed_[path].contains(Sha1Base64(*bytes))) {
+                Fault(fmt::format("the cache holds {} of {} bytes, which is no published copy", path,
+                                  bytes ? bytes->size() : 0));
+            }
+        }
+        if (FilesUnder(Install()) != installed_) Fault("the install folder changed");
+        if (!fs::is_empty(Home())) Fault("something was written in the home folder");
+        for (const auto& entry : fs::directory_iterator(Data())) {
+            const std::string name = entry.path().filename();
+            if (name != "vercache" && name != "harrowmede.log") Fault("the data folder gained " + name);
+        }
+    }
+
+    /// A calm session after a calm one, with nothing published between, fetches again no file that the first brought
+    /// into the cache.
+    void CheckNothingFetchedAgain(bool calm, const std::set<std::string>& requested) {
+        if (!calm) return lastCalm_.reset();
+        const std::pair versions(build_, serverVersion_);
+        if (lastCalm_ && lastCalm_->first == versions) {
+            for (const auto& path : requested) {
+                if (lastCalm_->second.contains(path)) Fault(path + " was fetched again by a second calm session");
+            }
+        } else {
+            lastCalm_.emplace(versions, std::set<std::string>{});
+        }
+        const Files served = OnTheServer();
+        for (const auto& path : requested) {
+            const auto cached = ReadFile(Cache() / path);
+            const auto copy = served.find(path);
+            if (cached && copy != served.end() && *cached == copy->second) lastCalm_->second.insert(path);
+        }
+    }
+
+    fs::path Root(std::uint32_t seed) {
+        if (const char* keep = std::getenv("HISTORY_KEEP")) {
+            const fs::path root = fs::path(keep) / std::to_string(seed);
+            fs::remove_all(root);
+            return root;
+        }
+        return temporary_.emplace().Path();
+    }
+
+    fs::path program_;
+    std::mt19937 random_;
+    /// Where the history keeps its folders: a temporary one, or one under HISTORY_KEEP that stays for a look.
+    std::optional<TempFolder> temporary_;
+    fs::path root_;
+    Catalogue catalogue_;
+    ScriptedServer server_;
+    std::vector<Release> releases_;
+    std::set<std::string> shipped_;
+    int build_ = 0;
+    int serverVersion_ = 0;
+    Files installed_;
+    /// Every copy of each file that the build or the server has offered.
+    std::map<std::string, std::set<std::string>> allowed_;
+    /// Songs that played, and so must play again offline.
+    std::set<std::string> played_;
+    /// The versions of the last calm session and what it fetched, while calm sessions follow it.
+    std::optional<std::pair<std::pair<int, int>, std::set<std::string>>> lastCalm_;
+    std::vector<std::string>* faults_ = nullptr;
+    int plans_ = 0;
+};
+
+}  // namespace
+
+std::string HistoryOutcome::Describe(const fs::path& program) const {
+    std::string text = fmt::format("history {} {} after {} sessions (longest frame {:.3f} s, memory peak {} MB)\n",
+                                   seed, failed ? "FAILED" : "passed", sessions, longestFrame, peakKilobytes / 1024);
+    for (const auto& line : story) text += "  " + line + "\n";
+    for (const auto& fault : faults) text += "  fault: " + fault + "\n";
+    if (failed) {
+        text += fmt::format("  replay: {} --seed {} --histories 1 --sessions {}", program.string(), seed, sessions);
+        text += skipped.empty() ? "\n" : fmt::format(" --skip {}\n", fmt::join(skipped, ","));
+    }
+    return text;
+}
+
+HistoryOutcome PlayHistory(const fs::path& program, std::uint32_t seed, int sessions, const std::set<int>& skipped) {
+    HistoryOutcome outcome;
+    outcome.seed = seed;
+    outcome.skipped = skipped;
+    History history(program, seed);
+    for (int session = 1; session <= sessions; ++session) {
+        outcome.sessions = session;
+        if (!history.PlaySession(session, skipped.contains(session), outcome)) {
+            outcome.failed = true;
+            break;
+        }
+    }
+    return outcome;
+}
+
+HistoryOutcome Shrink(const fs::path& program, const HistoryOutcome& failed) {
+    HistoryOutcome shortest = failed;
+    for (int session = 1; session < failed.sessions; ++session) {
+        std::set<int> skipped = shortest.skipped;
+        skipped.insert(session);
+        HistoryOutcome outcome = PlayHistory(program, failed.seed, failed.sessions, skipped);
+        if (outcome.failed) shortest = std::move(outcome);
+    }
+    return shortest;
+}
+
+}  // namespace hm
