@@ -100,7 +100,7 @@ void ResourceManager::BackgroudUpdate() {
         if (error) GameLog::Info(*error);
     };
     for (const auto& entry : Store().GetNeedDownloadRes({Const::RES_GROUP_CONFIG()})) {
-        entry->Download(onFinish, nullptr, true);
+        Store().Download(entry->group, entry->name, onFinish, nullptr);
         GameLog::Debug("Backgroud Update File Is {0}", entry->FileName);
     }
 }
