@@ -206,5 +206,23 @@ TEST_F(RenewalOfACachedCopy, ARenewalThatFailsSessionAfterSessionLeavesTheCopyOn
     }
 }
 
+// Shows that a built-in song whose renewal the server lists is read at every load but never renewed: the entry's test
+// for a listed renewal asks for a cached copy, so nothing fetches the renewal.
+TEST_F(RenewalOfACachedCopy, DISABLED_ABuiltInSongWhoseRenewalTheServerListsIsRenewedInTheBackground) {
+    constexpr char builtInSong[] = "resources/Songs/1001.mp3";
+    Files renewedBuiltIn = next;
+    renewedBuiltIn[builtInSong] = Built("resources/Songs/1003.mp3");
+    for (const auto& [path, bytes] : Published(3, renewedBuiltIn)) nginx.Put("android/" + path, bytes);
+
+    StartUp(nginx.Url());
+    EXPECT_EQ(Audio("1001")->Length(), Seconds(installed[builtInSong])) << "the built-in copy plays at once";
+    Drain();
+    EXPECT_EQ(Requests(builtInSong), 1u);
+    EXPECT_TRUE(ReadFile(Cache() / builtInSong) == renewedBuiltIn[builtInSong]);
+
+    StartUp();
+    EXPECT_EQ(Audio("1001")->Length(), Seconds(renewedBuiltIn[builtInSong])) << "offline, the next session";
+}
+
 }  // namespace
 }  // namespace hm
