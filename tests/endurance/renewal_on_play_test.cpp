@@ -270,6 +270,27 @@ TEST_F(PreviewsOfRenewedSongs, PreviewingSongsWhoseRenewalsHangLeavesTheQueueToT
     game.WaitForBoard(WndName::gameplay);
 }
 
+TEST_F(RenewedSongs, ASongRenewedAfterItsPreviewIsPlayedInTheNextSessionWithTheChartRenewedWithIt) {
+    PlayedGame game(Installed());
+    FetchTheSongsAndRenewThem(game, [](const std::string& bytes) { return Reply(bytes); });
+    NextSession(game);
+
+    // The player listens to the song in the song list, and leaves without playing it.
+    SoundManager::Instance()->PlayMusic(Const::GetSongPath(Song(firstSong)->File), 1, 0, 0, true);
+    const std::string song = SongFile(firstSong);
+    game.WaitFor("the song's renewal", [&] { return ReadFile(Cached(song)) == renewed_.at(song); });
+    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+
+    game.player.Restart();
+    TapTheWayHome(game.player);
+    EXPECT_LE(PressPlayInTheSongList(game, firstSong), 1);
+    EXPECT_EQ(ResourceManager::Instance()->LoadAudio(std::to_string(firstSong))->Length(),
+              AudioClip::Stream("renewed", renewed_.at(song))->Length());
+    EXPECT_TRUE(ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(firstSong))) ==
+                renewed_.at(ChartFile(firstSong)))
+        << "the renewed song is played with the chart that it had before";
+}
+
 bool MusicPlays(const AudioClipPtr& clip) {
     const auto music = DataManager1::Instance()->GetCurrentAudioClip();
     return music && music->Clip() == clip && music->IsPlaying() && music->Time() > 0;

@@ -115,9 +115,19 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
     auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
                                                                     const std::string&) {
         if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
+        if (clip) self->RenewChartWith(path);
         if (onLoad) onLoad(clip);
     };
     Store().LoadAssetAudioAsync(Const::RES_GROUP_RES, path, "", onClip, std::move(onProgress));
+}
+
+void ResourceManager::RenewChartWith(const std::string& songPath) {
+    const std::string prefix = std::string(Const::SongPath) + "/";
+    if (!songPath.starts_with(prefix)) return;
+    const std::string chart =
+        LoadedTexts::TextPath(Const::GetNotePath(std::filesystem::path(songPath).stem().string()));
+    const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, chart);
+    if (entry && entry->HasNewerListedCopy() && !LoadText(chart)) LoadText(chart, nullptr);
 }
 
 std::shared_ptr<AudioClip> ResourceManager::LoadAudio(const std::string& file) const {
