@@ -126,8 +126,10 @@ void ResourceManager::RenewChartWith(const std::string& songPath) {
     if (!songPath.starts_with(prefix)) return;
     const std::string chart =
         LoadedTexts::TextPath(Const::GetNotePath(std::filesystem::path(songPath).stem().string()));
+    // A read under way would lose its callback to a second one, and starts the renewal itself.
+    if (textsBeingRead_.contains(chart) || LoadText(chart)) return;
     const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, chart);
-    if (entry && entry->HasNewerListedCopy() && !LoadText(chart)) LoadText(chart, nullptr);
+    if (entry && entry->HasNewerListedCopy()) LoadText(chart, nullptr);
 }
 
 std::shared_ptr<AudioClip> ResourceManager::LoadAudio(const std::string& file) const {
@@ -141,7 +143,10 @@ void ResourceManager::LoadText(const std::string& file, std::function<void(const
         if (onLoad) onLoad(kept);
         return;
     }
-    auto onText = [path, onLoad](const std::optional<std::string>& text, const std::string&) {
+    textsBeingRead_.insert(path);
+    auto onText = [self = Ref<ResourceManager>(this), path, onLoad](const std::optional<std::string>& text,
+                                                                    const std::string&) {
+        if (self) self->textsBeingRead_.erase(path);
         const bool isNew = text && !text->empty() && !LoadedTexts::Instance().Find(path);
         if (isNew) LoadedTexts::Instance().Set(path, *text);
         if (onLoad) onLoad(isNew ? text : std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/resources/resource_callbacks.h"
 #include "engine/render/sprite.h"
@@ -64,6 +65,8 @@ private:
     void RenewChartWith(const std::string& songPath);
 
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
+    /// The texts whose reads are under way.
+    std::set<std::string> textsBeingRead_;
     std::map<std::string, SpritePtr> loadedSprites_;
 };
 
