@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "content/audio/sound_manager.h"
 #include "content/resources/resmgr_native.h"
 #include "content/resources/resource_fixture.h"
 #include "content/resources/resource_manager.h"
@@ -13,6 +14,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/road/data_manager1.h"
 #include "screens/play/result/game_over_wnd.h"
+#include "services/analytics/event_names.h"
 #include "support/scripted_server.h"
 
 namespace hm {
@@ -218,6 +220,76 @@ INSTANTIATE_TEST_SUITE_P(Networks, RenewalOnABadNetwork,
                          testing::Values(Network::Silent, Network::StalledAfter1000Bytes,
                                          Network::TricklingAt10BytesASecond),
                          [](const auto& info) { return testing::PrintToString(info.param); });
+
+/// The same player, who has also fetched three more songs, while the last song of the list is still only on the
+/// server; the server renews all five songs, and none of the five renewals can come through.
+class PreviewsOfRenewedSongs : public RenewedSongs {
+protected:
+    PreviewsOfRenewedSongs() {
+        Files files = FilesUnder(ProgramFolder() / "content/android");
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".ver.txt"); });
+        for (const auto& path : Renewed()) files.erase(path);
+        for (const int id : moreRenewals) files.erase(SongFile(id));
+        files.erase(SongFile(newSong));
+        fs::remove_all(install_.Path() / "content/android");
+        for (const auto& [path, bytes] : Published(1, files)) {
+            EXPECT_FALSE(WriteFileAtomically(install_.Path() / "content/android" / path, bytes));
+        }
+        for (const int id : moreRenewals) renewed_[SongFile(id)] = renewed_.at(SongFile(id + 10));
+    }
+
+    static constexpr int moreRenewals[] = {1003, 1004, 1005};
+    static constexpr int newSong = 1020;
+};
+
+TEST_F(PreviewsOfRenewedSongs, PreviewingSongsWhoseRenewalsHangLeavesTheQueueToTheSongThatThePlayerEnters) {
+    PlayedGame game(Installed());
+    TapTheWayHome(game.player);
+    for (const int id : moreRenewals) ResourceManager::Instance()->LoadAudio(std::to_string(id), nullptr);
+    game.WaitFor("the songs to arrive", [] {
+        return std::ranges::all_of(moreRenewals,
+                                   [](int id) { return ResourceManager::Instance()->IsLoaded(Song(id)->File); });
+    });
+    FetchTheSongsAndRenewThem(game, [](const std::string&) { return ScriptedServer::Silence(); });
+    for (const int id : moreRenewals) server_.On("/android/" + SongFile(id), ScriptedServer::Silence());
+    NextSession(game);
+    for (const int id : moreRenewals) {
+        const auto entry = ResmgrNative::Instance().GetResInfo("resources", Const::GetSongPath(std::to_string(id)));
+        ASSERT_TRUE(entry && entry->HasNewerListedCopy()) << id << " " << (entry ? entry->ToString() : "none");
+    }
+
+    // The song list plays a preview of each song that the player stops at.
+    for (const int id : {firstSong, secondSong, 1003, 1004, 1005}) {
+        SoundManager::Instance()->PlayMusic(Const::GetSongPath(Song(id)->File), 1, 0, 0, true);
+        game.player.Wait(0.5);
+        EXPECT_TRUE(ResourceManager::Instance()->IsLoaded(Song(id)->File)) << "the preview of " << id << " plays";
+    }
+    const double seconds = SecondsToLoad(
+        game, newSong, [&] { GameManager::Instance()->EnterGame(Song(newSong), Event_Type::btn_main_play); });
+    EXPECT_LE(seconds, 3) << "the good server's song waits behind the hanging renewals";
+    game.WaitForBoard(WndName::gameplay);
+}
+
+TEST_F(RenewedSongs, ASongRenewedAfterItsPreviewIsPlayedInTheNextSessionWithTheChartRenewedWithIt) {
+    PlayedGame game(Installed());
+    FetchTheSongsAndRenewThem(game, [](const std::string& bytes) { return Reply(bytes); });
+    NextSession(game);
+
+    // The player listens to the song in the song list, and leaves without playing it.
+    SoundManager::Instance()->PlayMusic(Const::GetSongPath(Song(firstSong)->File), 1, 0, 0, true);
+    const std::string song = SongFile(firstSong);
+    game.WaitFor("the song's renewal", [&] { return ReadFile(Cached(song)) == renewed_.at(song); });
+    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+
+    game.player.Restart();
+    TapTheWayHome(game.player);
+    EXPECT_LE(PressPlayInTheSongList(game, firstSong), 1);
+    EXPECT_EQ(ResourceManager::Instance()->LoadAudio(std::to_string(firstSong))->Length(),
+              AudioClip::Stream("renewed", renewed_.at(song))->Length());
+    EXPECT_TRUE(ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(firstSong))) ==
+                renewed_.at(ChartFile(firstSong)))
+        << "the renewed song is played with the chart that it had before";
+}
 
 bool MusicPlays(const AudioClipPtr& clip) {
     const auto music = DataManager1::Instance()->GetCurrentAudioClip();

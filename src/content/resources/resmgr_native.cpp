@@ -134,6 +134,13 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, R
         if (onFinish) onFinish(refused, "Refused to download " + refused.RelativePath());
         return;
     }
+    // This request takes the place of the renewal's in the queue, so the renewal's own callback is never called.
+    if (renewing_ == FileKey{group, path}) {
+        onFinish = [this, onFinish](ResInfo& fetched, const ResourceError& error) {
+            EndRenewal();
+            if (onFinish) onFinish(fetched, error);
+        };
+    }
     entry->Download(std::move(onFinish), std::move(onProgress), true);
 }
 
@@ -176,11 +183,33 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
 void ResmgrNative::RenewInBackground(const std::string& group, const std::string& path) {
     const auto entry = GetResInfo(group, path);
     if (!entry || !entry->HasNewerListedCopy()) return;
-    auto onFinish = [](ResInfo& renewed, const ResourceError& error) {
-        if (!error) return;
-        GameLog::Info("(ResmgrNative) The renewal of {0} is still to come: {1}", renewed.RelativePath(), *error);
-    };
-    Download(group, path, onFinish, nullptr);
+    const FileKey file{group, path};
+    if (renewing_ != file && std::ranges::find(renewals_, file) == renewals_.end()) renewals_.push_back(file);
+    if (!renewing_) RenewNext();
+}
+
+void ResmgrNative::RenewNext() {
+    while (!renewals_.empty()) {
+        const auto [group, path] = std::move(renewals_.front());
+        renewals_.pop_front();
+        const auto entry = GetResInfo(group, path);
+        if (!entry || !entry->HasNewerListedCopy() || !IsSafeResourceName(path)) continue;
+        auto onFinish = [this](ResInfo& renewed, const ResourceError& error) {
+            if (error) {
+                GameLog::Info("(ResmgrNative) The renewal of {0} is still to come: {1}", renewed.RelativePath(),
+                              *error);
+            }
+            EndRenewal();
+        };
+        renewing_ = FileKey{group, path};
+        entry->Download(onFinish, nullptr, true);
+        return;
+    }
+}
+
+void ResmgrNative::EndRenewal() {
+    renewing_.reset();
+    RenewNext();
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,

@@ -93,8 +93,17 @@ private:
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
                   LoadCallback<Result> onLoad);
     /// Fetches the listed renewal of a cached copy for later loads. Nobody waits for it, so a game being entered
-    /// does not abort it.
+    /// does not abort it. Renewals are fetched one at a time, in the order asked, so that however many songs are
+    /// previewed they leave the other places of the queue to the player's own loads.
     void RenewInBackground(const std::string& group, const std::string& path);
+    void RenewNext();
+    void EndRenewal();
+
+    /// The group and name of a file.
+    using FileKey = std::pair<std::string, std::string>;
+    /// The renewals still to be fetched, and the one being fetched.
+    std::deque<FileKey> renewals_;
+    std::optional<FileKey> renewing_;
 
     /// A check of the server has succeeded in this run.
     bool serverAnswered_ = false;

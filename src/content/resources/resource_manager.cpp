@@ -100,7 +100,7 @@ void ResourceManager::BackgroudUpdate() {
         if (error) GameLog::Info(*error);
     };
     for (const auto& entry : Store().GetNeedDownloadRes({Const::RES_GROUP_CONFIG()})) {
-        entry->Download(onFinish, nullptr, true);
+        Store().Download(entry->group, entry->name, onFinish, nullptr);
         GameLog::Debug("Backgroud Update File Is {0}", entry->FileName);
     }
 }
@@ -115,9 +115,21 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
     auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
                                                                     const std::string&) {
         if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
+        if (clip) self->RenewChartWith(path);
         if (onLoad) onLoad(clip);
     };
     Store().LoadAssetAudioAsync(Const::RES_GROUP_RES, path, "", onClip, std::move(onProgress));
+}
+
+void ResourceManager::RenewChartWith(const std::string& songPath) {
+    const std::string prefix = std::string(Const::SongPath) + "/";
+    if (!songPath.starts_with(prefix)) return;
+    const std::string chart =
+        LoadedTexts::TextPath(Const::GetNotePath(std::filesystem::path(songPath).stem().string()));
+    // A read under way would lose its callback to a second one, and starts the renewal itself.
+    if (textsBeingRead_.contains(chart) || LoadText(chart)) return;
+    const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, chart);
+    if (entry && entry->HasNewerListedCopy()) LoadText(chart, nullptr);
 }
 
 std::shared_ptr<AudioClip> ResourceManager::LoadAudio(const std::string& file) const {
@@ -131,7 +143,10 @@ void ResourceManager::LoadText(const std::string& file, std::function<void(const
         if (onLoad) onLoad(kept);
         return;
     }
-    auto onText = [path, onLoad](const std::optional<std::string>& text, const std::string&) {
+    textsBeingRead_.insert(path);
+    auto onText = [self = Ref<ResourceManager>(this), path, onLoad](const std::optional<std::string>& text,
+                                                                    const std::string&) {
+        if (self) self->textsBeingRead_.erase(path);
         const bool isNew = text && !text->empty() && !LoadedTexts::Instance().Find(path);
         if (isNew) LoadedTexts::Instance().Set(path, *text);
         if (onLoad) onLoad(isNew ? text : std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/resources/resource_callbacks.h"
 #include "engine/render/sprite.h"
@@ -58,7 +59,14 @@ public:
     float GetProgress(const std::string& file) const;
 
 private:
+    /// Reads the chart of a song whose clip has been read, when the server lists a renewal of the chart here: its
+    /// renewal is then fetched with the song's, so that a song renewed after a preview is not played in a later session
+    /// with the chart that it had before. The catalogue names a song's chart after its audio.
+    void RenewChartWith(const std::string& songPath);
+
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
+    /// The texts whose reads are under way.
+    std::set<std::string> textsBeingRead_;
     std::map<std::string, SpritePtr> loadedSprites_;
 };
 

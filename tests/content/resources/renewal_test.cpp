@@ -154,5 +154,75 @@ TEST_F(RenewalOfACachedCopy, ACopyThatCannotBeReadWaitsForItsRenewalAndIsNoneWhe
     }
 }
 
+TEST_F(RenewalOfACachedCopy, ARenewalThatFailsSessionAfterSessionLeavesTheCopyOnTheDeviceUntilAGoodServerSendsIt) {
+    const struct {
+        const char* what;
+        std::function<ScriptedServer::Answer(const std::string& bytes)> answer;
+    } cases[] = {
+        {"a sign-in page", [](const std::string&) { return ScriptedServer::Reply(200, "<html>Sign in</html>"); }},
+        {"wrong bytes of the listed size",
+         [](const std::string& bytes) { return ScriptedServer::Reply(200, std::string(bytes.size(), 'x')); }},
+        {"not found", [](const std::string&) { return ScriptedServer::Reply(404, "Not found"); }},
+    };
+    for (const auto& [what, answer] : cases) {
+        SCOPED_TRACE(what);
+        CacheTheSecondVersionAndRenewIt();
+        for (const auto& [file, bytes] : Published(3, renewed)) {
+            const bool isRenewal = file == newSong || file == newChart || file == newCover;
+            rogue.On("/android/" + file, isRenewal ? answer(bytes) : ScriptedServer::Reply(200, bytes));
+        }
+        for (int session = 0; session < 3; ++session) {
+            SCOPED_TRACE(session);
+            StartUp(rogue.Url());
+            for (int load = 0; load < 2; ++load) {
+                const auto clip = Audio("2001");
+                ASSERT_NE(clip, nullptr);
+                EXPECT_EQ(clip->Length(), Seconds(next[newSong]));
+                EXPECT_TRUE(Text("Notes/2001") == next[newChart]);
+                const auto cover = Cover("cover_2001");
+                ASSERT_NE(cover, nullptr);
+                EXPECT_TRUE(PixelsOf(cover->texture->Pixels()) == PixelsOf(Picture::Decode(next[newCover]).value()));
+            }
+            Drain();
+            for (const char* path : {newSong, newChart, newCover}) {
+                EXPECT_TRUE(ReadFile(Cache() / path) == next[path]) << path;
+            }
+            StartUp();
+            EXPECT_EQ(Audio("2001")->Length(), Seconds(next[newSong])) << "offline";
+        }
+        EXPECT_FALSE(rogue.Requests("/android/" + std::string(newSong)).empty());
+
+        StartUp(nginx.Url());
+        Audio("2001");
+        Text("Notes/2001");
+        Cover("cover_2001");
+        Drain();
+        for (const char* path : {newSong, newChart, newCover}) {
+            EXPECT_TRUE(ReadFile(Cache() / path) == renewed[path]) << path;
+        }
+
+        fs::remove_all(Cache());
+        for (const auto& [file, bytes] : published) nginx.Put("android/" + file, bytes);
+    }
+}
+
+// Shows that a built-in song whose renewal the server lists is read at every load but never renewed: the entry's test
+// for a listed renewal asks for a cached copy, so nothing fetches the renewal.
+TEST_F(RenewalOfACachedCopy, DISABLED_ABuiltInSongWhoseRenewalTheServerListsIsRenewedInTheBackground) {
+    constexpr char builtInSong[] = "resources/Songs/1001.mp3";
+    Files renewedBuiltIn = next;
+    renewedBuiltIn[builtInSong] = Built("resources/Songs/1003.mp3");
+    for (const auto& [path, bytes] : Published(3, renewedBuiltIn)) nginx.Put("android/" + path, bytes);
+
+    StartUp(nginx.Url());
+    EXPECT_EQ(Audio("1001")->Length(), Seconds(installed[builtInSong])) << "the built-in copy plays at once";
+    Drain();
+    EXPECT_EQ(Requests(builtInSong), 1u);
+    EXPECT_TRUE(ReadFile(Cache() / builtInSong) == renewedBuiltIn[builtInSong]);
+
+    StartUp();
+    EXPECT_EQ(Audio("1001")->Length(), Seconds(renewedBuiltIn[builtInSong])) << "offline, the next session";
+}
+
 }  // namespace
 }  // namespace hm
