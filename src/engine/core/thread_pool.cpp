@@ -2,8 +2,8 @@
 
 namespace hm {
 
-ThreadPool::ThreadPool(unsigned threads, std::optional<std::chrono::milliseconds> longestClose)
-    : longestClose_(longestClose) {
+ThreadPool::ThreadPool(unsigned threads, std::shared_ptr<CloseWait> longestClose)
+    : longestClose_(std::move(longestClose)) {
     // At least two, so that a job may wait for one that it submitted.
     for (unsigned i = 0; i < std::max(2u, threads); ++i) {
         workers_.emplace_back([state = state_] { Work(*state); });
@@ -17,7 +17,7 @@ ThreadPool::~ThreadPool() {
     const auto finished = [this] { return state_->unfinished == 0; };
     if (!longestClose_) {
         state_->idle.wait(lock, finished);
-    } else if (!state_->idle.wait_for(lock, *longestClose_, finished)) {
+    } else if (!state_->idle.wait_until(lock, longestClose_->Deadline(), finished)) {
         // The workers keep the state alive for as long as they run.
         state_->unfinished -= static_cast<int>(std::ssize(state_->jobs));
         state_->jobs.clear();

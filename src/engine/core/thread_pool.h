@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -42,13 +43,33 @@ private:
     bool abandoned_ = false;
 };
 
+/// How long the pools that close at one quit wait for their work, together: the first to close starts the wait, and
+/// each after it has only what is left.
+class CloseWait {
+public:
+    explicit CloseWait(std::chrono::milliseconds longest) : longest_(longest) {}
+
+    std::chrono::steady_clock::time_point Deadline() {
+        const std::scoped_lock lock(mutex_);
+        if (!deadline_) deadline_ = std::chrono::steady_clock::now() + longest_;
+        return *deadline_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::chrono::milliseconds longest_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+};
+
 /// Runs jobs on worker threads, first come first served. Jobs must not touch scenes, references or globals.
 /// The destructor finishes the jobs that were submitted, unless the pool was given a longest wait for them: after that
 /// it drops those that are yet to start, marks the work abandoned, and leaves those that run to end on their own.
 class ThreadPool {
 public:
     explicit ThreadPool(unsigned threads = std::thread::hardware_concurrency(),
-                        std::optional<std::chrono::milliseconds> longestClose = std::nullopt);
+                        std::shared_ptr<CloseWait> longestClose = nullptr);
+    ThreadPool(unsigned threads, std::chrono::milliseconds longestClose)
+        : ThreadPool(threads, std::make_shared<CloseWait>(longestClose)) {}
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;
     ThreadPool& operator=(const ThreadPool&) = delete;
@@ -82,7 +103,7 @@ private:
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
     std::shared_ptr<Abandonment> abandonment_ = std::make_shared<Abandonment>();
-    std::optional<std::chrono::milliseconds> longestClose_;
+    std::shared_ptr<CloseWait> longestClose_;
     std::vector<std::thread> workers_;
 };
 

@@ -6,10 +6,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/application.h"
 #include "engine/core/thread_pool.h"
 
 namespace hm {
 namespace {
+
+struct DiskWork {
+    std::shared_ptr<CloseWait> atQuit = std::make_shared<CloseWait>(std::chrono::seconds(2));
+};
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -93,6 +98,10 @@ DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesy
     if (!move.error) move.error = RenameFor(owner, from, to);
     if (!move.error) move.folderError = SyncFolderOf(to);
     return move;
+}
+
+std::shared_ptr<CloseWait> DiskWorkAtQuit() {
+    return Global<DiskWork>().atQuit;
 }
 
 }  // namespace hm

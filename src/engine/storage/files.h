@@ -8,6 +8,8 @@
 
 namespace hm {
 
+class CloseWait;
+
 class Abandonment;
 
 /// All the bytes of a regular file, or nothing when it is missing or cannot be read.
@@ -37,5 +39,9 @@ struct DurableMove {
 /// abandoned by the time the file is on the disk moves nothing, and fails with `operation_canceled`.
 [[nodiscard]] DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to,
                                           Abandonment* owner = nullptr);
+
+/// The wait that a quit gives, all together, to the work that the application leaves on the disk, after which that work
+/// is abandoned: what it wrote is then either as it was or whole, and taken or written again by the next session.
+std::shared_ptr<CloseWait> DiskWorkAtQuit();
 
 }  // namespace hm

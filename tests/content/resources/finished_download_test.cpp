@@ -256,6 +256,15 @@ TEST_F(FinishedDownload, AQuitLeavesASyncThatDoesNotReturnAndTheNextSessionTakes
     EXPECT_EQ(SongRequests(), 1u);
 }
 
+TEST_F(FinishedDownload, AQuitThatLeavesBothADownloadAndTheTablesOnAStuckDiskWaitsForThemOnce) {
+    std::optional<std::shared_ptr<AudioClip>> clip;
+    LoadWhileTheSyncIsHeld(clip);
+    syncs.Hold(Cache());  // The check of the song is held, and so is the save of the tables that comes next.
+    ResmgrNative::Instance().verLocal->Save();
+    ASSERT_TRUE(app.AwaitInRealTime([&] { return syncs.Held() > 1; }, 20));
+    EXPECT_LT(SecondsToQuit(app), 2.5) << "the wait is one for all that the quit leaves on the disk";
+}
+
 TEST_F(FinishedDownload, ATableAbandonedAtAQuitIsNeverPutOverTheNextSessionsOwn) {
     // A check of the server saves the tables, and the first of those saves is held.
     Publish(12, song);

@@ -79,9 +79,7 @@ public:
     }
 
 private:
-    static constexpr std::chrono::milliseconds longestQuit{2000};
-
-    ThreadPool pool_{2, longestQuit};
+    ThreadPool pool_{2, DiskWorkAtQuit()};
     std::map<std::filesystem::path, Checking> checks_;
 };
 

@@ -60,11 +60,9 @@ private:
         shared.done.notify_all();
     }
 
-    static constexpr std::chrono::milliseconds longestQuit{2000};
-
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     /// Last, so that it ends the writes before the rest goes.
-    ThreadPool pool_{1, longestQuit};
+    ThreadPool pool_{1, DiskWorkAtQuit()};
 };
 
 }  // namespace
