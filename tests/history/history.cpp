@@ -38,8 +38,11 @@ constexpr double quitSeconds = 3;
 /// A frame that took this long waited for something: the tightest hold of a sync is a second.
 constexpr double frameSeconds = 0.5;
 /// Several times what a session of these few small songs needs (some 20 MB, and twice that under the thread sanitizer).
+/// The address sanitizer keeps up to 256 MB of freed memory aside, to catch its later use.
 #ifdef __SANITIZE_THREAD__
 constexpr long peakKilobytes = 480'000;
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr long peakKilobytes = 1'000'000;
 #else
 constexpr long peakKilobytes = 120'000;
 #endif
