@@ -248,5 +248,49 @@ TEST_F(HostileNetwork, ANewerListingThatComesDuringADownloadIsKeptForTheNextOne)
     EXPECT_EQ(entry->Expected(), (ListedCopy{Sha1Base64(third[newSong]), third[newSong].size()}));
 }
 
+TEST_F(HostileNetwork, CopiesOnTheDeviceAreReadAtOnceWhileMoreDownloadsThanRunAtOnceHangOnASilentServer) {
+    StartUp();
+    AskForTheNewSong(nginx.Url(), true);
+    // The server lists more new charts than may be fetched at once, and never answers for them.
+    Files more = next;
+    std::vector<std::string> hanging;
+    for (int song = 2002; song <= 2007; ++song) {
+        hanging.push_back("Notes/" + std::to_string(song));
+        more["resources/" + hanging.back() + ".txt"] = next[newChart];
+    }
+    for (const auto& [path, bytes] : Published(3, more)) {
+        rogue.On("/android/" + path,
+                 next.contains(path) || path.ends_with(".ver.txt") ? Truthful(bytes) : Silent(bytes));
+    }
+    StartUp(rogue.Url());
+    int given = 0;
+    for (const auto& chart : hanging) Manager().LoadText(chart, [&](const auto&) { ++given; });
+    ASSERT_TRUE(app.AwaitInRealTime(
+        [&] {
+            return std::ranges::count_if(hanging, [&](const auto& chart) {
+                       return !rogue.Requests("/android/resources/" + chart + ".txt").empty();
+                   }) >= 5;
+        },
+        10));
+
+    // Two songs and their charts: one built in, and one that an earlier session cached.
+    std::map<std::string, std::shared_ptr<AudioClip>> songs;
+    std::map<std::string, std::optional<std::string>> charts;
+    const auto pressed = std::chrono::steady_clock::now();
+    for (const std::string song : {"1001", "2001"}) {
+        Manager().LoadAudio(song, [&, song](const auto& clip) { songs[song] = clip; });
+        Manager().LoadText("Notes/" + song, [&, song](const auto& text) { charts[song] = text; });
+    }
+    const bool arrived = app.AwaitInRealTime([&] { return songs.size() == 2 && charts.size() == 2; }, 1);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - pressed;
+    EXPECT_TRUE(arrived) << songs.size() + charts.size() << " of 4 after " << waited.count() << " s";
+    EXPECT_NE(songs["1001"], nullptr);
+    EXPECT_NE(songs["2001"], nullptr);
+    EXPECT_TRUE(charts["1001"] == installed["resources/Notes/1001.txt"]);
+    EXPECT_TRUE(charts["2001"] == published[newChart]);
+    EXPECT_EQ(given, 0) << "the downloads still hang";
+    ResmgrNative::Instance().ClearTask();
+}
+
 }  // namespace
 }  // namespace hm

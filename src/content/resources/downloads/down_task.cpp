@@ -1,6 +1,7 @@
 #include "content/resources/downloads/down_task.h"
 
 #include "engine/format/strings.h"
+#include "engine/net/file_transfer.h"
 #include "framework/log/game_log.h"
 
 namespace hm {
@@ -15,6 +16,10 @@ DownTask::DownTask(std::string address, std::string relativePath, std::string re
     GameLog::Debug("task {0} path {1} tag {2}", url, path, tag);
     onload.Replace(std::move(loadCallback));
     onProgress.Replace(std::move(progressCallback));
+}
+
+bool DownTask::OnDevice() const {
+    return cachedOnly || url.starts_with(fileScheme);
 }
 
 void DownTask::OnProgress(float fraction) {

@@ -53,6 +53,8 @@ struct DownTask {
     /// A song's bare file name, or the path of any other file.
     std::string mpName;
 
+    /// A read of a file on this device, or a look into the cache: it asks nothing of the network.
+    bool OnDevice() const;
     void OnProgress(float fraction);
     /// Marks the task done and calls its listeners with the path in place of the tag.
     void OnLoad(const WebRequest& request);

@@ -17,6 +17,10 @@ bool IsPlayBoardShown() {
     return boards && boards->currentBoard == WndName::gameplay;
 }
 
+bool OverTheNetwork(const std::shared_ptr<DownTaskRunner>& runner) {
+    return !runner->task->OnDevice();
+}
+
 }  // namespace
 
 DownTask& DownloadQueue::Load(const std::string& url, const std::string& path, const std::string& tag,
@@ -69,11 +73,23 @@ void DownloadQueue::Update() {
 }
 
 void DownloadQueue::StartWaiting() {
-    while (!waiting_.empty() && std::ssize(runners_) < taskMaxCount) {
-        auto task = std::move(waiting_.front());
-        waiting_.pop_front();
-        runners_.push_back(std::make_shared<DownTaskRunner>(std::move(task)));
+    auto overTheNetwork = std::ranges::count_if(runners_, OverTheNetwork);
+    for (auto task = waiting_.begin(); task != waiting_.end();) {
+        const bool onDevice = (*task)->OnDevice();
+        if (!onDevice && overTheNetwork >= taskMaxCount) {
+            ++task;
+            continue;
+        }
+        overTheNetwork += !onDevice;
+        Start(std::move(*task));
+        task = waiting_.erase(task);
     }
+}
+
+void DownloadQueue::Start(std::shared_ptr<DownTask> task) {
+    // The reads on this device run ahead of the network's requests, so that they are polled and handed over first.
+    const auto place = task->OnDevice() ? std::ranges::find_if(runners_, OverTheNetwork) : runners_.end();
+    runners_.insert(place, std::make_shared<DownTaskRunner>(std::move(task)));
 }
 
 void DownloadQueue::PollRunners() {

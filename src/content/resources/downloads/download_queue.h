@@ -19,9 +19,12 @@ struct TaskState {
     void Clear(int waiting, int running) { *this = {waiting + running, running}; }
 };
 
-/// Runs file requests a few at a time and hands over at most one finished request a frame.
+/// Runs requests over the network a few at a time, and starts the reads of copies on this device at once: those end
+/// within a frame or so and must never wait for the network. Hands over at most one finished request a frame, a read
+/// on this device before any other.
 class DownloadQueue {
 public:
+    /// How many requests over the network may run at once.
     int taskMaxCount = 0;
     /// Nothing was waiting or running after the last step.
     bool taskFinished = true;
@@ -49,6 +52,7 @@ protected:
 
 private:
     void StartWaiting();
+    void Start(std::shared_ptr<DownTask> task);
     void PollRunners();
     void HandOverFinished(DownTaskRunner& runner);
     void Watch(DownTaskRunner& runner);
