@@ -30,8 +30,9 @@ TEST_P(History, KeepsWhatAPlayerReliesOn) {
 }
 
 // Each of these histories once met a fault of the cache within its first eight sessions: a play that waited for the
-// network or the disk, a download lost to a quit or to an update, a sync on the frame's thread, a quit that hung.
-INSTANTIATE_TEST_SUITE_P(Seed, History, testing::Values(2003u, 2009u, 2011u, 2015u, 2041u, 3017u, 3020u),
+// network or the disk, a download lost to a quit or to an update, a sync on the frame's thread, a quit that hung, a
+// song on the device that waited behind downloads that hung.
+INSTANTIATE_TEST_SUITE_P(Seed, History, testing::Values(2003u, 2009u, 2011u, 2015u, 2041u, 3017u, 3020u, 7004u),
                          testing::PrintToStringParamName());
 
 struct LongFormOptions {
