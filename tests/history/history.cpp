@@ -523,16 +523,16 @@ private:
     }
 
     /// The digests of the copies that a file may read after a calm session: the newest that the build or the server
-    /// offers. The store renews the tables and the copies that it fetched, while a song that the build ships is read
-    /// from the build, so for those the build's copy will do too. A server behind the build is taken to have nothing
-    /// newer, even for a file that the build does not ship. None for a file that is not judged.
+    /// offers. The build's copy is the newest unless a server ahead of the build lists the file; a server behind the
+    /// build is taken to have nothing newer, even for a file that the build does not ship. None for a file that is not
+    /// judged.
     std::set<std::string> Fresh(const std::string& path) {
         const Files built = BuiltIn();
         const Files served = OnTheServer();
         const auto fromBuild = built.find(path);
         const auto fromServer = served.find(path);
         std::set<std::string> fresh;
-        if (fromBuild != built.end() && (serverVersion_ <= build_ || path.starts_with("resources/"))) {
+        if (fromBuild != built.end() && (serverVersion_ <= build_ || fromServer == served.end())) {
             fresh.insert(Sha1Base64(fromBuild->second));
         }
         if (fromServer != served.end() && serverVersion_ >= build_) {

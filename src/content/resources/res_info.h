@@ -41,8 +41,11 @@ public:
     std::optional<ListedCopy> Expected() const;
     /// The entry keeps a listing that no content file could match, as an earlier build may have stored.
     bool HasUnusableListing() const { return !remotehash.empty() && !Expected(); }
-    /// The copy read is a cached one, and the server lists another that is yet to be fetched.
-    bool HasNewerListedCopy() const { return needupdate && state == ResState::ResState_UseDownloaded && Expected(); }
+    /// The copy read is on the device, built in or cached, and the server lists another that is yet to be fetched.
+    bool HasNewerListedCopy() const {
+        const bool onTheDevice = state == ResState::ResState_UseLocal || state == ResState::ResState_UseDownloaded;
+        return needupdate && onTheDevice && Expected();
+    }
 
     /// The same in the built-in folder, in the cache and on the server.
     std::string RelativePath() const { return group + "/" + name; }

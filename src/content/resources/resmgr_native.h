@@ -86,15 +86,15 @@ private:
     using Reader = std::function<void(ResInfo& entry, LoadCallback<Result> onRead)>;
 
     /// Hands `onLoad` what `read` gives for the file's copy on this device, downloading the file first when it has
-    /// none. A cached copy whose renewal the server lists is read as it is, and the renewal is fetched then; only a
-    /// result that is not `readable` waits for that renewal and is read again.
+    /// none. A copy on the device whose renewal the server lists is read as it is, and the renewal is fetched then;
+    /// only a result that is not `readable` waits for that renewal and is read again.
     template <typename Result>
     void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
                   LoadCallback<Result> onLoad);
-    /// Fetches the listed renewal of a cached copy for later loads. Nobody waits for it, so a game being entered
-    /// does not abort it. Renewals are fetched one at a time, in the order asked, so that however many songs are
-    /// previewed they leave the other places of the queue to the player's own loads.
+    /// Fetches the listed renewal of a built-in or cached copy for later loads. Nobody waits for it, so a game being
+    /// entered does not abort it. Renewals are fetched one at a time, in the order asked, so that however many songs
+    /// are previewed they leave the other places of the queue to the player's own loads.
     void RenewInBackground(const std::string& group, const std::string& path);
     void RenewNext();
     void EndRenewal();

@@ -206,9 +206,7 @@ TEST_F(RenewalOfACachedCopy, ARenewalThatFailsSessionAfterSessionLeavesTheCopyOn
     }
 }
 
-// Shows that a built-in song whose renewal the server lists is read at every load but never renewed: the entry's test
-// for a listed renewal asks for a cached copy, so nothing fetches the renewal.
-TEST_F(RenewalOfACachedCopy, DISABLED_ABuiltInSongWhoseRenewalTheServerListsIsRenewedInTheBackground) {
+TEST_F(RenewalOfACachedCopy, ABuiltInSongWhoseRenewalTheServerListsIsRenewedInTheBackground) {
     constexpr char builtInSong[] = "resources/Songs/1001.mp3";
     Files renewedBuiltIn = next;
     renewedBuiltIn[builtInSong] = Built("resources/Songs/1003.mp3");
@@ -222,6 +220,25 @@ TEST_F(RenewalOfACachedCopy, DISABLED_ABuiltInSongWhoseRenewalTheServerListsIsRe
 
     StartUp();
     EXPECT_EQ(Audio("1001")->Length(), Seconds(renewedBuiltIn[builtInSong])) << "offline, the next session";
+    StartUp(nginx.Url());
+    Audio("1001");
+    Drain();
+    EXPECT_EQ(Requests(builtInSong), 1u) << "a later session fetches it again";
+
+    // An update of the game ships a copy newer than any that the cache took, and a server of the build's own version
+    // has nothing newer than the build.
+    fs::remove_all(install.Path() / "content");
+    Install(Published(4, installed));
+    for (const int serverVersion : {3, 4}) {
+        if (serverVersion == 4) {
+            for (const auto& [path, bytes] : Published(4, renewedBuiltIn)) nginx.Put("android/" + path, bytes);
+        }
+        StartUp(nginx.Url());
+        EXPECT_EQ(Audio("1001")->Length(), Seconds(installed[builtInSong])) << "server " << serverVersion;
+        Drain();
+        EXPECT_FALSE(fs::exists(Cache() / builtInSong)) << "server " << serverVersion;
+    }
+    EXPECT_EQ(Requests(builtInSong), 1u);
 }
 
 }  // namespace
