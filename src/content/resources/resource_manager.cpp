@@ -3,6 +3,7 @@
 #include "content/resources/resmgr_native.h"
 #include "data/constants/const.h"
 #include "data/songs/note_data.h"
+#include "data/songs/song_data_manager.h"
 #include "data/table/loaded_texts.h"
 #include "data/table/table_parser.h"
 #include "engine/core/application.h"
@@ -122,14 +123,14 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
 }
 
 void ResourceManager::RenewChartWith(const std::string& songPath) {
-    const std::string prefix = std::string(Const::SongPath) + "/";
-    if (!songPath.starts_with(prefix)) return;
-    const std::string chart =
-        LoadedTexts::TextPath(Const::GetNotePath(std::filesystem::path(songPath).stem().string()));
-    // A read under way would lose its callback to a second one, and starts the renewal itself.
-    if (textsBeingRead_.contains(chart) || LoadText(chart)) return;
-    const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, chart);
-    if (entry && entry->HasNewerListedCopy()) LoadText(chart, nullptr);
+    for (const auto& song : SongDataManager::Instance().GetAllItem()) {
+        if (AudioPath(song->File) != songPath) continue;
+        const std::string chart = LoadedTexts::TextPath(Const::GetNotePath(song->Note));
+        // A read under way would lose its callback to a second one, and starts the renewal itself.
+        if (textsBeingRead_.contains(chart) || LoadText(chart)) continue;
+        const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, chart);
+        if (entry && entry->HasNewerListedCopy()) LoadText(chart, nullptr);
+    }
 }
 
 std::shared_ptr<AudioClip> ResourceManager::LoadAudio(const std::string& file) const {

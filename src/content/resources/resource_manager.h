@@ -59,9 +59,9 @@ public:
     float GetProgress(const std::string& file) const;
 
 private:
-    /// Reads the chart of a song whose clip has been read, when the server lists a renewal of the chart here: its
-    /// renewal is then fetched with the song's, so that a song renewed after a preview is not played in a later session
-    /// with the chart that it had before. The catalogue names a song's chart after its audio.
+    /// Reads the charts that the song table gives a song whose clip has been read, where the server lists a renewal of
+    /// a chart here: its renewal is then fetched with the song's, so that a song renewed after a preview is not played
+    /// in a later session with the chart that it had before.
     void RenewChartWith(const std::string& songPath);
 
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
