@@ -115,14 +115,20 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
     }
     // Without a server, the download may still have come whole in an earlier session that ended before it was
     // recorded.
-    auto onLoad = [self = shared_from_this(), onFinish, saveTables, online](const WebRequest& request,
-                                                                            const std::string&) {
+    auto onLoad = [self = shared_from_this(), onFinish, onProgress, saveTables, online](const WebRequest& request,
+                                                                                        const std::string&) {
         ResourceError error = self->TakeDownload(request);
+        if (error && online && DownloadTaskHandler::IsNotTheListedFile(*error)) {
+            return ResmgrNative::Instance().AskServerAgain([=, listed = self->Expected()] {
+                if (self->Expected() != listed) return self->Download(onFinish, onProgress, saveTables);
+                if (onFinish) onFinish(*self, error);
+            });
+        }
         if (error && !online) error = ResmgrNative::noServerError;
         if (!error && saveTables) ResmgrNative::Instance().verLocal->Save();
         if (onFinish) onFinish(*self, error);
     };
-    RequestCopy(*expected, !online, onLoad, std::move(onProgress));
+    RequestCopy(*expected, !online, onLoad, onProgress);
 }
 
 void ResInfo::RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad,
@@ -181,7 +187,7 @@ void ResInfo::DeleteCachedCopies() const {
 }
 
 bool ResInfo::FallBackFromCache() {
-    // The lost copy had passed its check, so it is the one that the server listed.
+    // The copy had passed its check, so it is the one that the server listed.
     if (remotehash.empty()) {
         remotehash = hash;
         remotesize = size;

@@ -62,9 +62,14 @@ public:
     bool GiveWayToBuiltIn(std::string_view why);
     /// Deletes the cached copy and any partial download of the file, which the built-in copy has made obsolete.
     void DeleteCachedCopies() const;
+    /// A cached copy that has gone or cannot be read gives way to the built-in one, and is flagged to be fetched
+    /// again under the listing that it passed. False when there is no built-in copy either. Saves the tables.
+    bool FallBackFromCache();
 
-    /// Fetches the server's copy into the cache, and takes it only when it is the listed one. After a failure the
-    /// entry still names its old copy and stays flagged.
+    /// Fetches the server's copy into the cache, and takes it only when it is the listed one. An answer that is
+    /// another file has the server asked again for its listings, as it may have published a newer version since it
+    /// was checked, and the file is then fetched under the newer listing. After a failure the entry still names its
+    /// old copy and stays flagged.
     void Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables);
 
     // These read the copy that the state names, and throw when it names none. An empty tag becomes the relative path.
@@ -79,9 +84,6 @@ public:
 private:
     /// Logs which copy is read unless `logPrefix` is empty.
     void BeginLoad(const std::string& tag, std::string_view logPrefix, RequestCallback onLoad);
-    /// A cached copy that has gone or been cut gives way to the built-in one, and is flagged to be fetched again.
-    /// False when there is no built-in copy either.
-    bool FallBackFromCache();
     /// Records what a download brought. The entry stays flagged unless that is the copy that it lists now.
     ResourceError TakeDownload(const WebRequest& request);
     /// Asks the queue for the expected copy: from the server, taking first what an earlier attempt or session left in

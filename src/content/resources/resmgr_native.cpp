@@ -50,14 +50,27 @@ void ResmgrNative::InitRemote(CheckCallback onFinish, std::vector<std::string> g
     verRemote = std::make_shared<RemoteVersion>();
     // The view owns this callback, so it outlives it.
     auto onRemote = [this, &remote = *verRemote, onFinish, groups](const ResourceError& error) {
+        checking_ = false;
         if (!error) {
             Log::Info("(ver)onInitRemote");
             verLocal->MergeRemote(remote, groups);
             serverAnswered_ = true;
         }
         if (onFinish) onFinish(error);
+        for (const auto& waiting : std::exchange(waitingForCheck_, {})) waiting();
     };
+    checking_ = true;
     verRemote->BeginInit(onRemote, groups);
+}
+
+void ResmgrNative::AskServerAgain(std::function<void()> onChecked) {
+    // A second check would take the place of the first one's requests in the queue, and it is news that is wanted.
+    if (checking_) return waitingForCheck_.push_back(std::move(onChecked));
+    if (!HasServer() || checksAgainLeft_ == 0) return onChecked();
+    --checksAgainLeft_;
+    Log::Info("(ver)A download is not the listed file; the server is checked again");
+    waitingForCheck_.push_back(std::move(onChecked));
+    InitRemote(nullptr, verLocal->mGroups);
 }
 
 DownTask& ResmgrNative::LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
@@ -151,17 +164,32 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
     const auto none = [onLoad, tag] {
         if (onLoad) onLoad(Result{}, tag);
     };
-    if (!CheckGroupExist(group)) return none();
-    if (!CheckFileExist(group, path)) {
+    const auto fetchAndRead = [=, this] {
         auto onFinish = [this, group, path, read, onLoad, none](ResInfo& fetched, const ResourceError& error) {
             if (!error) return read(fetched, onLoad);
             if (CheckFileExist(group, path)) return read(*GetResInfo(group, path), onLoad);
             none();
         };
-        return Download(group, path, onFinish, std::move(onProgress));
-    }
+        Download(group, path, onFinish, onProgress);
+    };
+    if (!CheckGroupExist(group)) return none();
+    if (!CheckFileExist(group, path)) return fetchAndRead();
     const auto entry = GetResInfo(group, path);
-    if (!serverAnswered_ || !entry->HasNewerListedCopy()) return read(*entry, onLoad);
+    if (!serverAnswered_ || !entry->HasNewerListedCopy()) {
+        // Offline, and for a built-in copy, what was read is handed on as it is.
+        auto onCopy = [=, this](const Result& result, const std::string& resultTag) {
+            // Still cached after the read: of the listed length, but it did not decode or parse.
+            const bool cached = entry->state == ResState::ResState_UseDownloaded;
+            if (readable(result) || !HasServer() || (!cached && CheckFileExist(group, path))) {
+                if (onLoad) onLoad(result, resultTag);
+                return;
+            }
+            if (cached && entry->FallBackFromCache()) return read(*entry, onLoad);
+            Log::Warning("(ver)The cached copy of {}/{} is damaged; it is fetched again", group, path);
+            fetchAndRead();
+        };
+        return read(*entry, onCopy);
+    }
 
     // The renewal is started only once the older copy has been read, so that it cannot take that copy's place while
     // this read is under way.

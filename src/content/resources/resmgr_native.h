@@ -11,6 +11,8 @@ namespace hm {
 class ResmgrNative final : public DownloadQueue {
 public:
     static constexpr char noServerError[] = "No resource server is set";
+    /// A server that keeps sending files other than those it lists is not asked for its index without end.
+    static constexpr int maxChecksAgain = 3;
 
     static ResmgrNative& Instance();
     ResmgrNative();
@@ -25,6 +27,10 @@ public:
     void BeginInit(std::string serverUrl, CheckCallback onFinish, std::vector<std::string> groups, int maxRunning);
     /// Compares them with the server's. A failed check changes nothing.
     void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
+    /// Checks the server again, as a download that is not its listed file may come from a version published since the
+    /// last check. Calls back once that check has ended, whatever its outcome; at once, without asking, when there is
+    /// no server or this run has asked again as often as it may. A request that comes during a check waits for it.
+    void AskServerAgain(std::function<void()> onChecked);
     bool HasServer() const { return !remoteurl.empty(); }
 
     // Requests by relative path.
@@ -86,8 +92,10 @@ private:
     using Reader = std::function<void(ResInfo& entry, LoadCallback<Result> onRead)>;
 
     /// Hands `onLoad` what `read` gives for the file's copy on this device, downloading the file first when it has
-    /// none. A copy on the device whose renewal the server lists is read as it is, and the renewal is fetched then;
-    /// only a result that is not `readable` waits for that renewal and is read again.
+    /// none. A cached copy that has gone or is not `readable` gives way to the built-in one, and where there is none
+    /// and a server to ask, is downloaded for this load as a file that has never been fetched is. A copy on the device
+    /// whose renewal the server lists is read as it is, and the renewal is fetched then; only a result that is not
+    /// `readable` waits for that renewal and is read again.
     template <typename Result>
     void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
@@ -107,6 +115,11 @@ private:
 
     /// A check of the server has succeeded in this run.
     bool serverAnswered_ = false;
+    /// A check of the server is under way, and these wait for its end.
+    bool checking_ = false;
+    std::vector<std::function<void()>> waitingForCheck_;
+    /// How many more times this run may check the server again.
+    int checksAgainLeft_ = maxChecksAgain;
 };
 
 }  // namespace hm

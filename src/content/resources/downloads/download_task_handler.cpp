@@ -18,6 +18,8 @@ namespace {
 
 constexpr int partialContentStatus = 206;
 constexpr float speedSampleSeconds = 1;
+constexpr char notListedError[] = "The file is not the one that the server lists";
+constexpr char longerThanListedError[] = "The file is longer than the {} bytes that the server lists";
 
 /// The number that follows `mark` in a header such as "bytes 300-999/1000".
 std::optional<std::uint64_t> NumberAfter(std::string_view text, char mark) {
@@ -91,6 +93,22 @@ void Delete(const std::filesystem::path& file, Abandonment& owner) {
     });
 }
 
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::directory;
+}
+
+/// Removes a folder that stands where a file is to be, which would refuse that file for good.
+void ClearFolder(const std::filesystem::path& place, Abandonment& owner) {
+    if (!IsFolder(place)) return;
+    owner.Unless([&] {
+        std::error_code error;
+        std::filesystem::remove_all(place, error);
+        if (error)
+            GameLog::Warn("(DownTaskHandler) Cannot remove the folder {0}: {1}", place.string(), error.message());
+    });
+}
+
 /// Takes the partial file into the target's place if it is `received` bytes long and the listed file, and deletes it
 /// otherwise. It touches nothing but those two files, so it may run on any thread.
 Checked CheckAndMove(const std::filesystem::path& partial, const std::filesystem::path& target,
@@ -105,6 +123,7 @@ Checked CheckAndMove(const std::filesystem::path& partial, const std::filesystem
     } else if (bytes->size() != expected.size || Sha1Base64(*bytes) != expected.hash) {
         checked.outcome = NotListed;
     } else {
+        ClearFolder(target, owner);
         checked.move = MoveFileDurably(partial, target, &owner);
         if (!checked.move.error) {
             checked.outcome = InPlace;
@@ -126,6 +145,7 @@ bool IsTheListedFile(const std::filesystem::path& file, const ListedCopy& expect
 /// What an earlier attempt or session left of the expected file: a whole partial file, or the file in its place.
 Checked TakeEarlier(const std::filesystem::path& target, const ListedCopy& expected, Abandonment& owner) {
     const auto partial = PartialPath(target);
+    ClearFolder(partial, owner);
     std::error_code missing;
     const auto size = std::filesystem::file_size(partial, missing);
     Checked checked{Checked::Outcome::NoneWhole};
@@ -164,7 +184,7 @@ std::optional<Checking> DownloadTaskHandler::TakeEarlierCopy(const std::filesyst
     std::error_code missing;
     const bool wholePartial = std::filesystem::file_size(PartialPath(target), missing) >= expected.size && !missing;
     const bool inPlace = std::filesystem::file_size(target, missing) == expected.size && !missing;
-    if (!wholePartial && !inPlace) return std::nullopt;
+    if (!wholePartial && !inPlace && !IsFolder(PartialPath(target))) return std::nullopt;
     return finishers.Run(target,
                          [target, expected](Abandonment& owner) { return TakeEarlier(target, expected, owner); });
 }
@@ -256,7 +276,7 @@ std::optional<bool> DownloadTaskHandler::Settle() {
     if (checked.outcome == Empty) return Fail(EmptyDownloadError(www_.Url()));
     if (checked.outcome == NotListed) {
         resumedWrongly_ = localFileSize_ > 0;
-        return Fail("The file is not the one that the server lists");
+        return Fail(notListedError);
     }
     return Fail("Cannot write " + path_.string());
 }
@@ -284,7 +304,14 @@ void DownloadTaskHandler::CleanTemp() {
 }
 
 std::string DownloadTaskHandler::LongerThanListed() const {
-    return fmt::format("The file is longer than the {} bytes that the server lists", expected_->size);
+    return fmt::format(longerThanListedError, expected_->size);
+}
+
+bool DownloadTaskHandler::IsNotTheListedFile(std::string_view error) {
+    const std::string_view longer = longerThanListedError;
+    const auto number = longer.find("{}");
+    return error == notListedError ||
+           (error.starts_with(longer.substr(0, number)) && error.ends_with(longer.substr(number + 2)));
 }
 
 bool DownloadTaskHandler::Fail(std::string error) {

@@ -41,8 +41,9 @@ public:
     /// file that is already whole, which a kill or a quit may have left before its move, or a file in the target's
     /// place that nothing recorded. A partial file as long as the listed file or longer is checked as a whole file,
     /// as no server would send more of it: if it is not the expected one it is deleted, so that the file is fetched
-    /// afresh. A shorter one is kept to be resumed. This runs with the other checks, and a check of the same target
-    /// that is under way is not repeated: its result is taken. Nothing when no file there can be the expected one.
+    /// afresh. A shorter one is kept to be resumed; a folder in its place is removed. This runs with the other checks,
+    /// and a check of the same target that is under way is not repeated: its result is taken. Nothing when no file
+    /// there can be the expected one.
     static std::optional<Checking> TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected);
     /// Nothing until the check has ended; then logs what it has to say, and tells whether the expected file is in its
     /// place.
@@ -76,6 +77,8 @@ public:
     void CleanTemp();
 
     static std::string EmptyDownloadError(const std::string& url) { return "下载size==0" + url; }
+    /// The error of an answer that came whole, or too long, and is not the file that the server lists.
+    static bool IsNotTheListedFile(std::string_view error);
 
 private:
     /// Logs what the move left to be said; true when the file is in its place.
