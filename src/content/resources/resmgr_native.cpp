@@ -164,16 +164,15 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
     const auto none = [onLoad, tag] {
         if (onLoad) onLoad(Result{}, tag);
     };
-    const auto fetchAndRead = [=, this] {
+    if (!CheckGroupExist(group)) return none();
+    if (!CheckFileExist(group, path)) {
         auto onFinish = [this, group, path, read, onLoad, none](ResInfo& fetched, const ResourceError& error) {
             if (!error) return read(fetched, onLoad);
             if (CheckFileExist(group, path)) return read(*GetResInfo(group, path), onLoad);
             none();
         };
-        Download(group, path, onFinish, onProgress);
-    };
-    if (!CheckGroupExist(group)) return none();
-    if (!CheckFileExist(group, path)) return fetchAndRead();
+        return Download(group, path, onFinish, std::move(onProgress));
+    }
     const auto entry = GetResInfo(group, path);
     if (!serverAnswered_ || !entry->HasNewerListedCopy()) {
         // Offline, and for a built-in copy, what was read is handed on as it is.
@@ -184,9 +183,9 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
                 if (onLoad) onLoad(result, resultTag);
                 return;
             }
-            if (cached && entry->FallBackFromCache()) return read(*entry, onLoad);
+            if (cached) entry->FallBackFromCache();
             Log::Warning("(ver)The cached copy of {}/{} is damaged; it is fetched again", group, path);
-            fetchAndRead();
+            WithCopy(group, path, tag, onProgress, read, readable, onLoad);
         };
         return read(*entry, onCopy);
     }

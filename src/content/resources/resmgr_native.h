@@ -62,6 +62,9 @@ public:
     // A copy on this device is read at once, even when the server lists a renewal of it: the renewal is then fetched in
     // the background, and read from the next load on. Only a copy that cannot be read (it does not decode, or is empty,
     // or fails the text's check) waits for its renewal, and gives none when that fails too.
+    //
+    // A cached copy that has gone or cannot be read, where no renewal is listed, gives way to the built-in one, and
+    // where there is none, while a server is set, is downloaded for this load as a file that was never fetched is.
     void LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
                             TextCallback onLoad, ProgressCallback onProgress = nullptr, TextCheck readable = nullptr);
     void LoadAssetByteAsync(const std::string& group, const std::string& path, const std::string& tag,
@@ -92,10 +95,8 @@ private:
     using Reader = std::function<void(ResInfo& entry, LoadCallback<Result> onRead)>;
 
     /// Hands `onLoad` what `read` gives for the file's copy on this device, downloading the file first when it has
-    /// none. A cached copy that has gone or is not `readable` gives way to the built-in one, and where there is none
-    /// and a server to ask, is downloaded for this load as a file that has never been fetched is. A copy on the device
-    /// whose renewal the server lists is read as it is, and the renewal is fetched then; only a result that is not
-    /// `readable` waits for that renewal and is read again.
+    /// none. A copy on the device whose renewal the server lists is read as it is, and the renewal is fetched then;
+    /// only a result that is not `readable` waits for that renewal and is read again.
     template <typename Result>
     void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,

@@ -47,6 +47,22 @@ std::filesystem::path PartialPath(const std::filesystem::path& target) {
     return target.string() + ".temp";
 }
 
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::directory;
+}
+
+/// Removes a folder that stands where a file is to be, which would refuse that file for good.
+void ClearFolder(const std::filesystem::path& place, Abandonment& owner) {
+    if (!IsFolder(place)) return;
+    owner.Unless([&] {
+        std::error_code error;
+        std::filesystem::remove_all(place, error);
+        if (error)
+            GameLog::Warn("(DownTaskHandler) Cannot remove the folder {0}: {1}", place.string(), error.message());
+    });
+}
+
 using Checked = DownloadTaskHandler::Checked;
 using Checking = DownloadTaskHandler::Checking;
 
@@ -90,22 +106,6 @@ void Delete(const std::filesystem::path& file, Abandonment& owner) {
     owner.Unless([&] {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
-    });
-}
-
-bool IsFolder(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::directory;
-}
-
-/// Removes a folder that stands where a file is to be, which would refuse that file for good.
-void ClearFolder(const std::filesystem::path& place, Abandonment& owner) {
-    if (!IsFolder(place)) return;
-    owner.Unless([&] {
-        std::error_code error;
-        std::filesystem::remove_all(place, error);
-        if (error)
-            GameLog::Warn("(DownTaskHandler) Cannot remove the folder {0}: {1}", place.string(), error.message());
     });
 }
 

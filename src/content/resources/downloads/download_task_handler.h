@@ -23,6 +23,9 @@ class WebRequest;
 /// destroyed meanwhile leaves it to end on its own, and the target is still replaced by the checked file or not at all.
 /// Only one such check of a target runs at a time. A quit waits for it a while and then leaves it, and what it has not
 /// yet put in place stays as it was for the next session to take.
+///
+/// A folder that stands in the target's place, or in the partial file's, would refuse every download of the file: it
+/// is removed, off the frame's thread like the check, before the file is written or moved there.
 class DownloadTaskHandler final : public DownloadHandler {
 public:
     /// What became of a partial file, or of a file in its place, that was checked as a whole.
@@ -41,9 +44,8 @@ public:
     /// file that is already whole, which a kill or a quit may have left before its move, or a file in the target's
     /// place that nothing recorded. A partial file as long as the listed file or longer is checked as a whole file,
     /// as no server would send more of it: if it is not the expected one it is deleted, so that the file is fetched
-    /// afresh. A shorter one is kept to be resumed; a folder in its place is removed. This runs with the other checks,
-    /// and a check of the same target that is under way is not repeated: its result is taken. Nothing when no file
-    /// there can be the expected one.
+    /// afresh. A shorter one is kept to be resumed. This runs with the other checks, and a check of the same target
+    /// that is under way is not repeated: its result is taken. Nothing when no file there can be the expected one.
     static std::optional<Checking> TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected);
     /// Nothing until the check has ended; then logs what it has to say, and tells whether the expected file is in its
     /// place.
