@@ -175,6 +175,7 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
     }
     const auto entry = GetResInfo(group, path);
     if (!serverAnswered_ || !entry->HasNewerListedCopy()) {
+        // A cached copy that has gone or cannot be read is fetched for this very load where no built-in copy stands in.
         // Offline, and for a built-in copy, what was read is handed on as it is.
         auto onCopy = [=, this](const Result& result, const std::string& resultTag) {
             // Still cached after the read: of the listed length, but it did not decode or parse.
