@@ -117,7 +117,7 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
         // it from this run's first check: the one under way, or one asked for now. Once a check has answered, its
         // server does not list the file.
         auto& store = ResmgrNative::Instance();
-        if (!online || store.ServerAnswered()) return refuse();
+        if (!online || store.HasServerAnswered()) return refuse();
         return store.AskServerAgain([=, self = shared_from_this()] {
             if (self->Expected()) return self->Download(onFinish, onProgress, saveTables);
             refuse();

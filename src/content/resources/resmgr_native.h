@@ -32,8 +32,8 @@ public:
     /// no server or this run has asked again as often as it may. A request that comes during a check waits for it.
     void AskServerAgain(std::function<void()> onChecked);
     bool HasServer() const { return !remoteurl.empty(); }
-    /// A check of the server has succeeded in this run.
-    bool ServerAnswered() const { return serverAnswered_; }
+    /// A check of the server has succeeded in this run, so that renewals may be listed.
+    bool HasServerAnswered() const { return serverAnswered_; }
 
     // Requests by relative path.
     DownTask& LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
