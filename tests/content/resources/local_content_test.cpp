@@ -24,14 +24,23 @@ TEST_F(LocalContent, WithoutAServerTheBuiltInCopyServesAndAnythingElseGivesNone)
     EXPECT_EQ(FilesUnder(Cache()).size(), 3u);
 }
 
-TEST_F(LocalContent, ABrokenCacheIsRewritten) {
+TEST_F(LocalContent, ABrokenCacheIsRewrittenAndOnlySoundCopiesAreKeptAside) {
     StartUp();
     const Files sound = FilesUnder(Cache());
     for (const auto& [name, text] : sound) {
         ASSERT_FALSE(WriteFileAtomically(Cache() / name, "Tables/a.txt|x|many\n"));
         StartUp();
         EXPECT_EQ(Manager().LoadText("Tables/a"), "built-in table") << name;
-        EXPECT_EQ(FilesUnder(Cache()), sound) << name;
+        const std::string keptAside = "Ver:last-good/";
+        Files newest;
+        for (const auto& [path, bytes] : FilesUnder(Cache())) {
+            if (path.starts_with(keptAside)) {
+                EXPECT_EQ(bytes, sound.at(path.substr(keptAside.size()))) << path;
+            } else {
+                newest[path] = bytes;
+            }
+        }
+        EXPECT_EQ(newest, sound) << name;
     }
 }
 

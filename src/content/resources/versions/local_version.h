@@ -40,7 +40,7 @@ private:
 
     void MergeLocalVer(const std::filesystem::path& folder, const std::string& indexName, const GroupNames& requested);
     /// These tell whether the cache can stay as it is.
-    bool ReadLocalVer(const std::filesystem::path& folder, const std::string& indexName);
+    bool ReadLocalVer(const std::filesystem::path& folder, const std::string& indexName, const GroupNames& requested);
     bool TakeCachedTable(VerInfo cached);
     void SaveLocalVer(const std::filesystem::path& folder, const std::string& indexName,
                       const GroupNames& requested) const;
