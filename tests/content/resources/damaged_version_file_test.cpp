@@ -54,6 +54,10 @@ protected:
         StartUp();
         LanguageManager::UseLanguage("French");
         AskForTheNewSong(nginx.Url(), true);
+        Damage(keptCopyToo);
+    }
+
+    void Damage(bool keptCopyToo) {
         const auto& [file, damage] = GetParam();
         for (const fs::path& copy : {Cache() / file, KeptCopy(Cache(), file)}) {
             if (fs::exists(copy) && (keptCopyToo || copy == Cache() / file)) damage.apply(copy);
@@ -65,7 +69,8 @@ TEST_P(DamagedVersionFile, CostsNoSongWhoseFileLiesWholeInTheCache) {
     PlayTheNewSongThenDamage(false);
     ExpectIntact(true);
     AskForTheNewSong("", true);
-    // The start mended the file, and the next one reads it.
+    // The start mended the file without putting the damage aside in place of the good copy.
+    Damage(false);
     ExpectIntact(true);
     AskForTheNewSong("", true);
 }
