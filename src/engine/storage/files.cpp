@@ -106,9 +106,10 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 }
 
 void RemoveLeftoverWrites(const std::filesystem::path& folder, Abandonment* owner) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(folder, error), last; !error && entry != last;
-         entry.increment(error)) {
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         if (owner && owner->Abandoned()) return;
         const std::string name = entry->path().filename();
         std::error_code unreadable;
