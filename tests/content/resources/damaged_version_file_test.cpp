@@ -22,9 +22,13 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
+void Empty(const fs::path& file) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc);
+}
+
 const Damage damages[] = {
     {"Deleted", [](const fs::path& file) { fs::remove(file); }},
-    {"Emptied", [](const fs::path& file) { std::ofstream(file, std::ios::binary | std::ios::trunc); }},
+    {"Emptied", Empty},
     {"Zeroed",
      [](const fs::path& file) {
          const std::string zeros(fs::file_size(file), '\0');
@@ -98,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedVersionFile,
                              std::erase_if(file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return file + std::get<1>(info.param).name;
                          });
+
+TEST_F(HostileNetwork, ALastGoodCopyThatAQuitLeftUnwrittenIsWrittenByTheNextSave) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    AskForTheNewSong(nginx.Url(), true);
+    for (const auto& file : versionFiles) fs::remove(KeptCopy(Cache(), file));
+    StartUp(nginx.Url());  // Its check saves the tables, which are as they were.
+    for (const auto& file : versionFiles) Empty(Cache() / file);
+    ExpectIntact(true);
+    AskForTheNewSong("", true);
+}
 
 TEST_F(HostileNetwork, LeftoversOfWritesAreRemovedAtTheStartButNotThoseOfThisProcess) {
     StartUp();

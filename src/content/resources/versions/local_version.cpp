@@ -291,7 +291,7 @@ void LocalVersion::SaveLocalVer(const std::filesystem::path& folder, const std::
         index.groups.push_back(
             {table.group, table.grouphash, table.groupfilecount, table.ComparedWithServer(), table.serverTableVer});
     }
-    WriteVersionFile({folder, indexName}, FormatVersionIndex(index), ReadableCacheIndex);
+    WriteVersionFile({folder, indexName}, FormatVersionIndex(index));
     Log::Info("(ver)SaveLocalVer 生成全部信息");
 }
 

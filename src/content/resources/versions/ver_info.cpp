@@ -20,9 +20,9 @@ namespace {
 /// left behind never replaces a file after that, when the next session may have written it anew.
 class VersionFileWriter {
 public:
-    void Write(VersionFile file, std::string text, ReadableAs readable) {
+    void Write(VersionFile file, std::string text) {
         const std::scoped_lock lock(shared_->mutex);
-        shared_->writes.push_back({std::move(file), std::move(text), readable});
+        shared_->writes.push_back({std::move(file), std::move(text)});
         if (std::exchange(shared_->writing, true)) return;
         pool_.Submit([shared = shared_, owner = pool_.Owner()] { Drain(*shared, *owner); });
     }
@@ -52,7 +52,6 @@ private:
     struct PendingWrite {
         VersionFile file;
         std::string text;
-        ReadableAs readable;
     };
 
     struct Shared {
@@ -76,22 +75,18 @@ private:
         shared.done.notify_all();
     }
 
-    /// What the file held is kept aside while it read whole, whether the write replaced it or not, so that the kept
-    /// copy lags behind the newest by the last change at most. The kept copy is a file of its own, which damage done to
-    /// the newest in its place does not reach. The newest goes first, as what a quit waits for.
+    /// The last good copy is a second one, written once the newest is in its place, in a file of its own that damage
+    /// done to the newest where it lies does not reach. It is left as it is when it holds the text already.
     static void Replace(const PendingWrite& write, Abandonment& owner) {
-        const auto current = ReadFile(write.file.Newest());
-        if (current != write.text) WriteOrLog(write.file.Newest(), write.text, owner);
-        if (current && write.readable(*current) == Readable::Whole && ReadFile(write.file.LastGood()) != current) {
-            WriteOrLog(write.file.LastGood(), *current, owner);
-        }
+        if (!WriteOrLog(write.file.Newest(), write.text, owner)) return;
+        if (ReadFile(write.file.LastGood()) != write.text) WriteOrLog(write.file.LastGood(), write.text, owner);
     }
 
-    static void WriteOrLog(const std::filesystem::path& file, std::string_view text, Abandonment& owner) {
-        if (const auto error = WriteFileAtomically(file, text, FileAccess::Ordinary, &owner)) {
-            // Once the game has quit, its log is gone.
-            owner.Unless([&] { Log::Error("(ver)Cannot write {}: {}", file.string(), error.message()); });
-        }
+    static bool WriteOrLog(const std::filesystem::path& file, std::string_view text, Abandonment& owner) {
+        const auto error = WriteFileAtomically(file, text, FileAccess::Ordinary, &owner);
+        // Once the game has quit, its log is gone.
+        if (error) owner.Unless([&] { Log::Error("(ver)Cannot write {}: {}", file.string(), error.message()); });
+        return !error;
     }
 
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
@@ -138,7 +133,7 @@ void VerInfo::SaveLocal(const std::filesystem::path& folder) const {
     // It counts the lines that it writes, so that a table cut between two of them is known to be cut.
     GroupTable table{GroupTable::Header{listverid, listfiles.Count()}};
     for (const auto& entry : listfiles) table.files.push_back(entry->ToStored());
-    WriteVersionFile({folder, GroupTableName(group)}, FormatGroupTable(table), ReadableCacheTable);
+    WriteVersionFile({folder, GroupTableName(group)}, FormatGroupTable(table));
 }
 
 std::filesystem::path VersionFile::LastGood() const {
@@ -159,8 +154,8 @@ std::optional<StoredVersionFile> ReadVersionFile(const VersionFile& file, Readab
     return partly;
 }
 
-void WriteVersionFile(const VersionFile& file, std::string_view text, ReadableAs readable) {
-    Global<VersionFileWriter>().Write(file, std::string(text), readable);
+void WriteVersionFile(const VersionFile& file, std::string_view text) {
+    Global<VersionFileWriter>().Write(file, std::string(text));
 }
 
 void BeginRemovingLeftoverWrites(const std::filesystem::path& folder) {

@@ -46,8 +46,8 @@ struct VersionFile {
     std::string name;
 
     std::filesystem::path Newest() const { return folder / name; }
-    /// The copy that a save kept aside: the last one that read whole before a save replaced it. It lies in a folder of
-    /// its own, whose name no group can have, as no group's name starts with the mark of a version line.
+    /// The copy that each save writes after the newest, so that it holds the last text that was written whole. It lies
+    /// in a folder of its own, whose name no group can have, as no group's name starts with the mark of a version line.
     std::filesystem::path LastGood() const;
 };
 
@@ -61,9 +61,9 @@ struct StoredVersionFile {
 using ReadableAs = Readable (*)(std::string_view text);
 std::optional<StoredVersionFile> ReadVersionFile(const VersionFile& file, ReadableAs readable);
 /// Replaces one atomically, in the order asked, on a thread of its own: a version file is synced to the disk, and no
-/// frame waits for that. A failure is logged: the game runs on without the cache. What the file held is kept aside as
-/// its last good copy while it reads whole, and nothing is written where the text is already there.
-void WriteVersionFile(const VersionFile& file, std::string_view text, ReadableAs readable);
+/// frame waits for that. A failure is logged: the game runs on without the cache. Its last good copy is written after
+/// it, unless it holds the text already.
+void WriteVersionFile(const VersionFile& file, std::string_view text);
 /// Removes, on that thread and beside the writes, what writes left in a cache folder when a session ended during them.
 void BeginRemovingLeftoverWrites(const std::filesystem::path& folder);
 /// Whether version files are still to be written, or leftovers to be removed.
