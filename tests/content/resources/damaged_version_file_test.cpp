@@ -118,10 +118,13 @@ TEST_F(HostileNetwork, LeftoversOfWritesAreRemovedAtTheStartButNotThoseOfThisPro
     StartUp();
     LanguageManager::UseLanguage("French");
     AskForTheNewSong(nginx.Url(), true);
-    // A killed session's replacements of version files, beside them and in the cache's folders.
+    // A killed session's replacements of version files, beside them and in the cache's folders, and partial downloads
+    // that no table waits for: of a file that no table lists, and of one that has since arrived whole.
     const fs::path leftovers[] = {Cache() / ".writing-999999999", Cache() / "Ver:last-good/.writing-999999998",
-                                  Cache() / "resources/Songs/.writing-999999997"};
-    for (const auto& leftover : leftovers) ASSERT_FALSE(WriteFileAtomically(leftover, "half a table"));
+                                  Cache() / "resources/Songs/.writing-999999997",
+                                  Cache() / "resources/Songs/0999.mp3.temp",
+                                  Cache() / (std::string(newSong) + ".temp")};
+    for (const auto& leftover : leftovers) ASSERT_FALSE(WriteFileAtomically(leftover, "half a file"));
     // This process's own thread may be writing it.
     const fs::path ours = Cache() / (".writing-" + std::to_string(gettid()));
     ASSERT_FALSE(WriteFileAtomically(ours, "a table being written"));

@@ -89,6 +89,16 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
 
 }  // namespace
 
+std::set<std::filesystem::path> LocalVersion::ResumablePartials() const {
+    std::set<std::filesystem::path> partials;
+    for (const auto& [name, table] : groups) {
+        for (const auto& entry : table.listfiles) {
+            if (entry->needupdate) partials.insert(ResmgrNative::Instance().CachePath(entry->RelativePath() + ".temp"));
+        }
+    }
+    return partials;
+}
+
 VerInfo* LocalVersion::Find(const std::string& group) {
     const auto found = groups.find(group);
     return found == groups.end() ? nullptr : &found->second;
@@ -96,9 +106,9 @@ VerInfo* LocalVersion::Find(const std::string& group) {
 
 void LocalVersion::BeginInit(std::function<void()> onFinish, GroupNames requested) {
     mGroups = std::move(requested);
-    BeginRemovingLeftoverWrites(CacheFolder());
     InitEmbedVer([self = shared_from_this(), onFinish] {
         self->MergeLocalVer(CacheFolder(), cacheIndexName, self->mGroups);
+        BeginRemovingLeftovers(CacheFolder(), self->ResumablePartials());
         onFinish();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/resources/versions/ver_info.h"
 
@@ -26,6 +27,8 @@ public:
     void MergeRemote(const RemoteVersion& remote, const GroupNames& requested);
 
     VerInfo* Find(const std::string& group);
+    /// The partial downloads in the cache that a download of a flagged file may still resume.
+    std::set<std::filesystem::path> ResumablePartials() const;
 
     /// Writes the index and the groups' tables into the cache.
     void Save() const { Save(mGroups); }

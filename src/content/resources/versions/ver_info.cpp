@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <set>
 
 #include "content/resources/versions/version_files.h"
 #include "engine/core/application.h"
@@ -14,6 +15,23 @@
 
 namespace hm {
 namespace {
+
+/// Removes the partial downloads under `folder` that no table waits for, such as those of a file that a server has
+/// since dropped, or that has arrived by another way. One that this session began to write is spared.
+void RemoveStrayPartials(const std::filesystem::path& folder, const std::set<std::filesystem::path>& resumable,
+                         std::filesystem::file_time_type since, Abandonment& owner) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (owner.Abandoned()) return;
+        std::error_code unreadable;
+        if (entry->path().extension() != ".temp" || !entry->is_regular_file(unreadable)) continue;
+        if (resumable.contains(entry->path()) || entry->last_write_time(unreadable) >= since || unreadable) continue;
+        Log::Info("(ver)Removed the partial download {}, which nothing waits for", entry->path().string());
+        fs::remove(entry->path(), unreadable);
+    }
+}
 
 /// Writes the version files one after another, so that the last text asked for a file is the one that stays. A quit
 /// waits a while for the writes, and then leaves them: a file is then either as it was or wholly written, and a write
@@ -27,12 +45,15 @@ public:
         pool_.Submit([shared = shared_, owner = pool_.Owner()] { Drain(*shared, *owner); });
     }
 
-    /// Goes on beside the writes: it spares the temporary files of this process's threads.
-    void RemoveLeftovers(std::filesystem::path folder) {
+    /// Goes on beside the writes: it spares the temporary files of this process's threads, and the partial downloads
+    /// that may still be resumed.
+    void RemoveLeftovers(std::filesystem::path folder, std::set<std::filesystem::path> resumable) {
         const std::scoped_lock lock(shared_->mutex);
         ++shared_->removals;
-        pool_.Submit([shared = shared_, owner = pool_.Owner(), folder = std::move(folder)] {
+        pool_.Submit([shared = shared_, owner = pool_.Owner(), folder = std::move(folder),
+                      resumable = std::move(resumable), since = std::filesystem::file_time_type::clock::now()] {
             RemoveLeftoverWrites(folder, owner.get());
+            RemoveStrayPartials(folder, resumable, since, *owner);
             const std::scoped_lock lock(shared->mutex);
             --shared->removals;
         });
@@ -158,8 +179,8 @@ void WriteVersionFile(const VersionFile& file, std::string_view text) {
     Global<VersionFileWriter>().Write(file, std::string(text));
 }
 
-void BeginRemovingLeftoverWrites(const std::filesystem::path& folder) {
-    Global<VersionFileWriter>().RemoveLeftovers(folder);
+void BeginRemovingLeftovers(const std::filesystem::path& folder, std::set<std::filesystem::path> resumable) {
+    Global<VersionFileWriter>().RemoveLeftovers(folder, std::move(resumable));
 }
 
 bool VersionFilesBeingWritten() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "content/resources/res_info.h"
 #include "content/resources/versions/file_list.h"
@@ -64,8 +65,9 @@ std::optional<StoredVersionFile> ReadVersionFile(const VersionFile& file, Readab
 /// frame waits for that. A failure is logged: the game runs on without the cache. Its last good copy is written after
 /// it, unless it holds the text already.
 void WriteVersionFile(const VersionFile& file, std::string_view text);
-/// Removes, on that thread and beside the writes, what writes left in a cache folder when a session ended during them.
-void BeginRemovingLeftoverWrites(const std::filesystem::path& folder);
+/// Removes, on that thread and beside the writes, what writes left in a cache folder when a session ended during them,
+/// and the partial downloads there other than those in `resumable`.
+void BeginRemovingLeftovers(const std::filesystem::path& folder, std::set<std::filesystem::path> resumable);
 /// Whether version files are still to be written, or leftovers to be removed.
 bool VersionFilesBeingWritten();
 
