@@ -18,6 +18,8 @@
 #include "content/resources/resmgr_native.h"
 #include "content/resources/resource_manager.h"
 #include "data/constants/const.h"
+#include "data/songs/song_data_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/logbook.h"
 #include "engine/host/host_settings.h"
 #include "engine/storage/digest.h"
@@ -101,9 +103,24 @@ public:
         bool local = false;
         ResourceManager::Instance()->BeginInit([&] { local = true; });
         FramesUntil([&] { return local; }, startSeconds);
-        ResourceManager::Instance()->LoadAllConfig();
+        const auto configured = LoadConfiguration();
         if (!plan_.server.empty()) ResourceManager::Instance()->InitRemote([this] { checked_ = true; });
+        ParseSongTable(*configured);
         report_.Line("started");
+    }
+
+    /// Reads the tables as the game's start-up does, and returns what turns true once they have been read.
+    static std::shared_ptr<bool> LoadConfiguration() {
+        auto loaded = std::make_shared<bool>(false);
+        ResourceManager::Instance()->LoadAllConfig([loaded] { *loaded = true; });
+        return loaded;
+    }
+
+    /// The song table, which pairs each song's audio with its chart, is parsed once the tables have been read, as at
+    /// the game's start; the server's check runs meanwhile.
+    void ParseSongTable(const bool& configured) {
+        FramesUntil([&] { return configured; }, startSeconds);
+        SongDataManager::Instance().Reload();
     }
 
     void Act(const Action& action) {
@@ -157,6 +174,22 @@ public:
             plan_.patience);
         report_.Line(
             fmt::format("play {} {} {} {}", song, static_cast<int>(arrived), Since(began), static_cast<int>(checked)));
+        if (arrived) ReportPair(song);
+    }
+
+    /// The digests of the bytes that the song's clip streams and of the chart that the play read, which must be of one
+    /// release. They are taken on a thread of their own, so that the frame's thread reads no cache file for the test.
+    void ReportPair(const std::string& song) {
+        const auto resources = ResourceManager::Instance();
+        const auto clip = resources->LoadAudio(song);
+        const auto chart = resources->LoadText(Const::GetNotePath(song));
+        std::string line;
+        std::jthread([&] {
+            const auto streamed = clip ? clip->StreamedBytes() : nullptr;
+            line = fmt::format("pair {} {} {}", song, streamed ? Sha1Base64(*streamed) : "-",
+                               chart ? Sha1Base64(*chart) : "-");
+        }).join();
+        report_.Line(line);
     }
 
     /// The store is asked for the song for the first time in this session, and the server has listed what is new. A
@@ -311,6 +344,12 @@ SessionReport SessionReport::Parse(const std::string& text) {
         if (key == "quit") words >> report.quitSeconds;
         if (key == "peak") words >> report.peakKilobytes;
         if (key == "exception") report.exceptions.push_back(line.substr(key.size()));
+        if (key == "unlisted") words >> report.unlisted.emplace_back();
+        if (key == "pair") {
+            Pair pair;
+            words >> pair.song >> pair.songDigest >> pair.chartDigest;
+            report.pairs.push_back(pair);
+        }
         if (key == "play" || key == "preview") {
             Load load;
             words >> load.song >> load.arrived >> load.seconds >> load.afterCheck;
