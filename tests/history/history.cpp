@@ -14,11 +14,13 @@
 
 #include "content/resources/resource_fixture.h"
 #include "content/resources/versions/version_files.h"
+#include "engine/render/picture.h"
 #include "engine/storage/digest.h"
 #include "engine/storage/files.h"
 #include "history/session.h"
 #include "support/audio_files.h"
 #include "support/scripted_server.h"
+#include "support/zip_bytes.h"
 
 extern char** environ;
 
@@ -35,6 +37,10 @@ constexpr char songTablePath[] = "config-147/Tables/SoundData_cn.txt";
 const std::vector<std::string> configPaths = {"config-147/Tables/a.txt", "config-147/Tables/b.txt"};
 const std::vector<std::string> groups = {"config-147", "resources"};
 constexpr char indexPath[] = "vercache.ver.txt";
+/// A cover picture and a bundle, which the game loads at its start as the home screen does; they are renewed with the
+/// song table.
+constexpr char coverPath[] = "resources/Images/cover.png";
+constexpr char bundlePath[] = "resources/Bundles/effects.zip";
 const std::vector<std::string> songNames = {"1001", "1002", "1003", "1004", "1005", "1006"};
 constexpr std::size_t firstSongs = 4;  ///< The first version has the first four songs; later ones add the rest.
 constexpr char portalPage[] = "<html><body>Sign in to use this network.</body></html>";
@@ -83,6 +89,15 @@ public:
             for (int song = 0; song < revision; ++song) {
                 bytes += fmt::format("{0}\t{1}\tSong {0}\t0\t{0}\t{0}\n", songNames.at(song), song + 1);
             }
+        } else if (path == coverPath) {
+            const fs::path file = scratch_ / "cover.png";
+            if (!Picture(64, 64, Color::FromBytes(static_cast<std::uint8_t>(revision * 40), 90, 200, 255))
+                     .SavePng(file)) {
+                throw std::runtime_error("cannot write a cover");
+            }
+            bytes = ReadFile(file).value();
+        } else if (path == bundlePath) {
+            bytes = ZipBytes({{"effect.txt", fmt::format("effect revision {}\n", revision)}});
         } else if (IsText(path)) {
             bytes = fmt::format("{} revision {}\n", path, revision);
             for (int line = 0; line < 24; ++line) bytes += fmt::format("{}\t{}\t{}\n", line, revision, path.size());
@@ -252,6 +267,9 @@ public:
             CheckInspection(*inspected, calm ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
             CheckPairs("offline", *inspected);
             CheckNoOlderThanBuiltIn(*inspected);
+            for (const auto& [asset, loaded] : inspected->assets) {
+                if (!loaded) Fault(fmt::format("offline, the {} did not load, though the build ships it", asset));
+            }
             for (const auto& song : inspected->unlisted) {
                 Fault(fmt::format("offline, {} is not in the song list, though it played before or is built in", song));
             }
@@ -323,7 +341,8 @@ private:
 
     /// A release's song table lists all of its songs, including those that a build does not ship.
     void AddSongTable(const Release& release, Files& files) {
-        files[songTablePath] = catalogue_.Bytes(songTablePath, static_cast<int>(SongsOf(release).size()));
+        const int songs = static_cast<int>(SongsOf(release).size());
+        for (const char* path : {songTablePath, coverPath, bundlePath}) files[path] = catalogue_.Bytes(path, songs);
     }
 
     void Allow(const Files& files) {

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "content/resources/controlled_syncs.h"
@@ -107,6 +106,20 @@ public:
         if (!plan_.server.empty()) ResourceManager::Instance()->InitRemote([this] { checked_ = true; });
         ParseSongTable(*configured);
         report_.Line("started");
+        LoadCoverAndBundle();
+    }
+
+    /// As the home screen does: a cover picture and a bundle, each reported when it has called back.
+    void LoadCoverAndBundle() {
+        ResourceManager::Instance()->LoadTexture("cover", [this](const SpritePtr& sprite) {
+            report_.Line(fmt::format("asset cover {}", static_cast<int>(sprite != nullptr)));
+            ++assetsLoaded_;
+        });
+        ResmgrNative::Instance().LoadAssetBundleAsync(
+            Const::RES_GROUP_RES, "Bundles/effects.zip", "", [this](const auto& bundle, const std::string&) {
+                report_.Line(fmt::format("asset bundle {}", static_cast<int>(bundle != nullptr)));
+                ++assetsLoaded_;
+            });
     }
 
     /// Reads the tables as the game's start-up does, and returns what turns true once they have been read.
@@ -213,6 +226,7 @@ public:
 
     /// Reads every file that the tables list and that has a copy here, and reports its digest.
     void ReadEveryFile() {
+        FramesUntil([&] { return assetsLoaded_ == 2; }, staySeconds);
         auto& store = ResmgrNative::Instance();
         auto pending = std::make_shared<int>(0);
         for (const std::string& group : {Const::RES_GROUP_CONFIG(), std::string(Const::RES_GROUP_RES)}) {
@@ -265,7 +279,18 @@ private:
     /// The server's check has called back.
     bool checked_ = false;
     std::set<std::string> asked_;
+    int assetsLoaded_ = 0;
 };
+
+/// The peak of this process's memory since it started the session program. The kernel's count of the peak of the
+/// whole process would include that of the history which spawned it, which holds the songs of many versions.
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
 
 Action::Kind KindNamed(const std::string& name) {
     for (int kind = 0; kind < std::ssize(actionNames); ++kind) {
@@ -344,6 +369,11 @@ SessionReport SessionReport::Parse(const std::string& text) {
         if (key == "quit") words >> report.quitSeconds;
         if (key == "peak") words >> report.peakKilobytes;
         if (key == "exception") report.exceptions.push_back(line.substr(key.size()));
+        if (key == "asset") {
+            std::string name;
+            words >> name;
+            words >> report.assets[name];
+        }
         if (key == "unlisted") words >> report.unlisted.emplace_back();
         if (key == "pair") {
             Pair pair;
@@ -433,9 +463,7 @@ int RunSession(const fs::path& planFile) {
         }
         session.Quit(syncs);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    report.Line(fmt::format("peak {}", usage.ru_maxrss));
+    report.Line(fmt::format("peak {}", PeakKilobytes()));
     report.Line("end");
     return 0;
 }

@@ -71,6 +71,8 @@ struct SessionReport {
     std::vector<Load> previews;
     /// Songs that the player waited for in vain to see in the song list.
     std::vector<std::string> unlisted;
+    /// Whether the cover picture and the bundle loaded, by "cover" and "bundle", once they called back.
+    std::map<std::string, bool> assets;
     /// For each play that started: the digests of what the song's clip streams and of the chart read with it, "-" for
     /// none.
     struct Pair {
