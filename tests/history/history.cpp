@@ -240,6 +240,10 @@ public:
         const auto requested = RequestedSince(requestsBefore);
         CheckSession(drawn, *report, readable);
         CheckAgainstAGoodServer(drawn, *report, served);
+        for (const auto& song : report->unlisted) {
+            if (readable.contains(song))
+                Fault(fmt::format("{}, which has a copy on the device, is not in the song list", song));
+        }
         CheckPairs("in the session", *report);
         CheckTablesParse();
         for (const auto& play : report->plays) {
@@ -267,6 +271,8 @@ public:
             CheckInspection(*inspected, calm ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
             CheckPairs("offline", *inspected);
             CheckNoOlderThanBuiltIn(*inspected);
+            if (calm) CheckNoOlderThanBefore(*inspected);
+            lastReads_ = inspected->reads;
             for (const auto& [asset, loaded] : inspected->assets) {
                 if (!loaded) Fault(fmt::format("offline, the {} did not load, though the build ships it", asset));
             }
@@ -871,7 +877,8 @@ private:
     /// no leftovers that outlast the starts after them.
     void CheckDiskUse(const std::set<std::string>& leftoversBefore) {
         for (const auto& path : leftoversBefore) {
-            if (fs::exists(Cache() / path)) Fault(path + ", left by a write before the session, outlasted two starts");
+            if (fs::exists(Cache() / path))
+                Fault(path + ", left by a write before the session, outlasted the starts after it");
         }
         std::uintmax_t total = 0, bound = 1 << 20;
         for (const auto& [path, size] : largest_) bound += 2 * size;
@@ -940,6 +947,24 @@ private:
         }
     }
 
+    /// After a calm session no file reads an older copy than the inspection before it read, unless the history
+    /// damaged it since.
+    void CheckNoOlderThanBefore(const SessionReport& report) {
+        for (const auto& [path, digest] : report.reads) {
+            const auto before = lastReads_.find(path);
+            if (digest.empty() || before == lastReads_.end() || before->second.empty() || damaged_.contains(path)) {
+                continue;
+            }
+            const auto now = catalogue_.Revision(path, digest), then = catalogue_.Revision(path, before->second);
+            if (now && then && *now < *then) {
+                Fault(
+                    fmt::format("after a calm session, {} reads revision {}, older than the revision {} that it read "
+                                "before",
+                                path, *now, *then));
+            }
+        }
+    }
+
     /// Against a good server every song that it lists plays on the press, within the player's patience.
     void CheckAgainstAGoodServer(const Drawn& drawn, const SessionReport& report,
                                  const std::vector<std::string>& served) {
@@ -999,6 +1024,8 @@ private:
     std::map<std::string, std::set<std::pair<std::string, std::string>>> pairs_;
     /// Files that the history damaged and that the game has not made whole since.
     std::set<std::string> damaged_;
+    /// What each file read in the last offline inspection.
+    std::map<std::string, std::string> lastReads_;
     /// Songs that played, and so must play again offline.
     std::set<std::string> played_;
     /// The versions of the last calm session and what it fetched, while calm sessions follow it.
