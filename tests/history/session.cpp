@@ -41,6 +41,14 @@ constexpr double slowDiskSeconds = 0.15;
 /// A sync held "for ever" is let go this long after the quit has begun, so that a hung quit shows as a long one.
 constexpr double heldPastQuitSeconds = 5;
 
+/// The digest of bytes that the game read, taken on a thread of its own, so that the frame's thread digests nothing
+/// for the test; "-" for none.
+std::string DigestAside(const std::string* bytes) {
+    std::string digest = "-";
+    if (bytes) std::jthread([&] { digest = Sha1Base64(*bytes); }).join();
+    return digest;
+}
+
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -196,13 +204,10 @@ public:
         const auto resources = ResourceManager::Instance();
         const auto clip = resources->LoadAudio(song);
         const auto chart = resources->LoadText(Const::GetNotePath(song));
-        std::string line;
-        std::jthread([&] {
-            const auto streamed = clip ? clip->StreamedBytes() : nullptr;
-            line = fmt::format("pair {} {} {}", song, streamed ? Sha1Base64(*streamed) : "-",
-                               chart ? Sha1Base64(*chart) : "-");
-        }).join();
-        report_.Line(line);
+        std::shared_ptr<const std::string> streamed;
+        std::jthread([&] { streamed = clip ? clip->StreamedBytes() : nullptr; }).join();
+        report_.Line(
+            fmt::format("pair {} {} {}", song, DigestAside(streamed.get()), DigestAside(chart ? &*chart : nullptr)));
     }
 
     /// The store is asked for the song for the first time in this session, and the server has listed what is new. A
@@ -241,7 +246,8 @@ public:
                 ++*pending;
                 store.LoadAssetByteAsync(group, entry->name, "", [this, path, pending](const auto& bytes, auto&) {
                     --*pending;
-                    report_.Line(fmt::format("read {} {}", path, bytes && !bytes->empty() ? Sha1Base64(*bytes) : "-"));
+                    report_.Line(
+                        fmt::format("read {} {}", path, DigestAside(bytes && !bytes->empty() ? &*bytes : nullptr)));
                 });
             }
         }
