@@ -10,7 +10,6 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "content/resources/controlled_syncs.h"
@@ -18,6 +17,8 @@
 #include "content/resources/resmgr_native.h"
 #include "content/resources/resource_manager.h"
 #include "data/constants/const.h"
+#include "data/songs/song_data_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/logbook.h"
 #include "engine/host/host_settings.h"
 #include "engine/storage/digest.h"
@@ -39,6 +40,14 @@ constexpr double staySeconds = 30;
 constexpr double slowDiskSeconds = 0.15;
 /// A sync held "for ever" is let go this long after the quit has begun, so that a hung quit shows as a long one.
 constexpr double heldPastQuitSeconds = 5;
+
+/// The digest of bytes that the game read, taken on a thread of its own, so that the frame's thread digests nothing
+/// for the test; "-" for none.
+std::string DigestAside(const std::string* bytes) {
+    std::string digest = "-";
+    if (bytes) std::jthread([&] { digest = Sha1Base64(*bytes); }).join();
+    return digest;
+}
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -101,9 +110,38 @@ public:
         bool local = false;
         ResourceManager::Instance()->BeginInit([&] { local = true; });
         FramesUntil([&] { return local; }, startSeconds);
-        ResourceManager::Instance()->LoadAllConfig();
+        const auto configured = LoadConfiguration();
         if (!plan_.server.empty()) ResourceManager::Instance()->InitRemote([this] { checked_ = true; });
+        ParseSongTable(*configured);
         report_.Line("started");
+        LoadCoverAndBundle();
+    }
+
+    /// As the home screen does: a cover picture and a bundle, each reported when it has called back.
+    void LoadCoverAndBundle() {
+        ResourceManager::Instance()->LoadTexture("cover", [this](const SpritePtr& sprite) {
+            report_.Line(fmt::format("asset cover {}", static_cast<int>(sprite != nullptr)));
+            ++assetsLoaded_;
+        });
+        ResmgrNative::Instance().LoadAssetBundleAsync(
+            Const::RES_GROUP_RES, "Bundles/effects.zip", "", [this](const auto& bundle, const std::string&) {
+                report_.Line(fmt::format("asset bundle {}", static_cast<int>(bundle != nullptr)));
+                ++assetsLoaded_;
+            });
+    }
+
+    /// Reads the tables as the game's start-up does, and returns what turns true once they have been read.
+    static std::shared_ptr<bool> LoadConfiguration() {
+        auto loaded = std::make_shared<bool>(false);
+        ResourceManager::Instance()->LoadAllConfig([loaded] { *loaded = true; });
+        return loaded;
+    }
+
+    /// The song table, which pairs each song's audio with its chart, is parsed once the tables have been read, as at
+    /// the game's start; the server's check runs meanwhile.
+    void ParseSongTable(const bool& configured) {
+        FramesUntil([&] { return configured; }, startSeconds);
+        SongDataManager::Instance().Reload();
     }
 
     void Act(const Action& action) {
@@ -157,6 +195,19 @@ public:
             plan_.patience);
         report_.Line(
             fmt::format("play {} {} {} {}", song, static_cast<int>(arrived), Since(began), static_cast<int>(checked)));
+        if (arrived) ReportPair(song);
+    }
+
+    /// The digests of the bytes that the song's clip streams and of the chart that the play read, which must be of one
+    /// release. They are taken on a thread of their own, so that the frame's thread reads no cache file for the test.
+    void ReportPair(const std::string& song) {
+        const auto resources = ResourceManager::Instance();
+        const auto clip = resources->LoadAudio(song);
+        const auto chart = resources->LoadText(Const::GetNotePath(song));
+        std::shared_ptr<const std::string> streamed;
+        std::jthread([&] { streamed = clip ? clip->StreamedBytes() : nullptr; }).join();
+        report_.Line(
+            fmt::format("pair {} {} {}", song, DigestAside(streamed.get()), DigestAside(chart ? &*chart : nullptr)));
     }
 
     /// The store is asked for the song for the first time in this session, and the server has listed what is new. A
@@ -180,6 +231,7 @@ public:
 
     /// Reads every file that the tables list and that has a copy here, and reports its digest.
     void ReadEveryFile() {
+        FramesUntil([&] { return assetsLoaded_ == 2; }, staySeconds);
         auto& store = ResmgrNative::Instance();
         auto pending = std::make_shared<int>(0);
         for (const std::string& group : {Const::RES_GROUP_CONFIG(), std::string(Const::RES_GROUP_RES)}) {
@@ -194,7 +246,8 @@ public:
                 ++*pending;
                 store.LoadAssetByteAsync(group, entry->name, "", [this, path, pending](const auto& bytes, auto&) {
                     --*pending;
-                    report_.Line(fmt::format("read {} {}", path, bytes && !bytes->empty() ? Sha1Base64(*bytes) : "-"));
+                    report_.Line(
+                        fmt::format("read {} {}", path, DigestAside(bytes && !bytes->empty() ? &*bytes : nullptr)));
                 });
             }
         }
@@ -232,7 +285,18 @@ private:
     /// The server's check has called back.
     bool checked_ = false;
     std::set<std::string> asked_;
+    int assetsLoaded_ = 0;
 };
+
+/// The peak of this process's memory since it started the session program. The kernel's count of the peak of the
+/// whole process would include that of the history which spawned it, which holds the songs of many versions.
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
 
 Action::Kind KindNamed(const std::string& name) {
     for (int kind = 0; kind < std::ssize(actionNames); ++kind) {
@@ -311,6 +375,17 @@ SessionReport SessionReport::Parse(const std::string& text) {
         if (key == "quit") words >> report.quitSeconds;
         if (key == "peak") words >> report.peakKilobytes;
         if (key == "exception") report.exceptions.push_back(line.substr(key.size()));
+        if (key == "asset") {
+            std::string name;
+            words >> name;
+            words >> report.assets[name];
+        }
+        if (key == "unlisted") words >> report.unlisted.emplace_back();
+        if (key == "pair") {
+            Pair pair;
+            words >> pair.song >> pair.songDigest >> pair.chartDigest;
+            report.pairs.push_back(pair);
+        }
         if (key == "play" || key == "preview") {
             Load load;
             words >> load.song >> load.arrived >> load.seconds >> load.afterCheck;
@@ -394,9 +469,7 @@ int RunSession(const fs::path& planFile) {
         }
         session.Quit(syncs);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    report.Line(fmt::format("peak {}", usage.ru_maxrss));
+    report.Line(fmt::format("peak {}", PeakKilobytes()));
     report.Line("end");
     return 0;
 }

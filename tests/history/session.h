@@ -8,7 +8,7 @@
 namespace hm {
 
 /// How the server answers during a session.
-enum class Answers { Good, Silent, Stalled, Trickled, Portal, WrongBytes, ConvertedLineEnds };
+enum class Answers { Good, Silent, Stalled, Trickled, Portal, WrongBytes, ConvertedLineEnds, CutShort };
 
 /// What goes wrong with the disk during a session.
 enum class DiskFault { None, FailedSync, SlowSync, Full, SlowDisk };
@@ -69,6 +69,16 @@ struct SessionReport {
     };
     std::vector<Load> plays;
     std::vector<Load> previews;
+    /// Songs that the player waited for in vain to see in the song list.
+    std::vector<std::string> unlisted;
+    /// Whether the cover picture and the bundle loaded, by "cover" and "bundle", once they called back.
+    std::map<std::string, bool> assets;
+    /// For each play that started: the digests of what the song's clip streams and of the chart read with it, "-" for
+    /// none.
+    struct Pair {
+        std::string song, songDigest, chartDigest;
+    };
+    std::vector<Pair> pairs;
     /// The digest of what a read of each listed file gave; empty where there was no copy to read.
     std::map<std::string, std::string> reads;
     bool started = false;
