@@ -1,5 +1,7 @@
 #include "content/resources/resource_manager.h"
 
+#include <ranges>
+
 #include "content/resources/resmgr_native.h"
 #include "data/constants/const.h"
 #include "data/songs/note_data.h"
@@ -57,6 +59,13 @@ void ResourceManager::Update() {
 }
 
 void ResourceManager::BeginInit(Completion onFinish) {
+    Store().partnersOf = [](const std::string& group, const std::string& path) {
+        return group == Const::RES_GROUP_RES ? PartnersOf(path) : std::vector<std::string>{};
+    };
+    Store().onRenewedTogether = [self = Ref<ResourceManager>(this)](const std::string& group,
+                                                                    const std::vector<std::string>& renewed) {
+        if (self && group == Const::RES_GROUP_RES) self->ForgetHalfPairs(renewed);
+    };
     auto onLocal = [onFinish](const ResourceError&) {
         if (onFinish) onFinish();
     };
@@ -87,7 +96,11 @@ void ResourceManager::InitRemote(Completion onFinish) {
     auto onRemote = [self = Ref<ResourceManager>(this), onFinish](const ResourceError& error) {
         if (onFinish) onFinish();
         // A failed check may mean that something other than the server answers, such as a sign-in page.
-        if (self && !error) self->BackgroudUpdate();
+        if (!self || error) return;
+        self->BackgroudUpdate();
+        // The songs read before the server answered are kept for the run, and so are never read again to renew them.
+        for (const auto& path : self->loadedAudio_ | std::views::keys)
+            Store().RenewInBackground(Const::RES_GROUP_RES, path);
     };
     Store().InitRemote(onRemote, AllGroups());
 }
@@ -116,20 +129,36 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
     auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
                                                                     const std::string&) {
         if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
-        if (clip) self->RenewChartWith(path);
         if (onLoad) onLoad(clip);
     };
     Store().LoadAssetAudioAsync(Const::RES_GROUP_RES, path, "", onClip, std::move(onProgress));
 }
 
-void ResourceManager::RenewChartWith(const std::string& songPath) {
-    for (const auto& song : SongDataManager::Instance().GetAllItem()) {
-        if (AudioPath(song->File) != songPath) continue;
-        const std::string chart = LoadedTexts::TextPath(Const::GetNotePath(song->Note));
-        // A read under way would lose its callback to a second one, and starts the renewal itself.
-        if (textsBeingRead_.contains(chart) || LoadText(chart)) continue;
-        const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, chart);
-        if (entry && entry->HasNewerListedCopy()) LoadText(chart, nullptr);
+std::vector<std::string> ResourceManager::PartnersOf(const std::string& path) {
+    // Each record links an audio file and a chart; the partners are all that those links reach.
+    std::vector<std::string> reached{path};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (const auto& song : SongDataManager::Instance().GetAllItem()) {
+            if (song->File.empty() || song->Note.empty()) continue;
+            const std::string files[] = {AudioPath(song->File), LoadedTexts::TextPath(Const::GetNotePath(song->Note))};
+            if (std::ranges::find(files, reached[next]) == std::end(files)) continue;
+            for (const auto& file : files) {
+                if (std::ranges::find(reached, file) == reached.end()) reached.push_back(file);
+            }
+        }
+    }
+    reached.erase(reached.begin());
+    return reached;
+}
+
+void ResourceManager::ForgetHalfPairs(const std::vector<std::string>& renewed) {
+    const auto kept = [this](const std::string& path) {
+        return loadedAudio_.contains(path) || LoadedTexts::Instance().Find(path);
+    };
+    if (std::ranges::all_of(renewed, kept)) return;
+    for (const auto& path : renewed) {
+        loadedAudio_.erase(path);
+        LoadedTexts::Instance().Forget(path);
     }
 }
 
