@@ -429,6 +429,42 @@ TEST_F(RenewedPair, APreviewBeforeTheServersCheckAndAPlayAfterItRenewTheSongWith
     NextSessionsPlayOnePair(older);
 }
 
+TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
+    Files older;
+    {
+        PlayedGame game(Installed());
+        older = FetchTheOlderPair(game);
+        server_.Hold("/android/" + chart);
+        NextSession(game);
+        Preview(firstSong);
+        game.WaitFor("the song's renewal, and the request of its chart's",
+                     [&] { return SongRenewalCame() && Requests(chart) > 1; });
+    }
+    // What a kill between the moves leaves: the song's renewal in its place, then the chart's too, unrecorded.
+    const auto partial = [&](const std::string& path) { return fs::path(Cached(path).string() + ".temp"); };
+    ASSERT_FALSE(WriteFileAtomically(partial(chart), renewed_.at(chart)));
+    if (fs::exists(partial(song))) fs::rename(partial(song), Cached(song));
+    const Files moved = FilesUnder(data_.Path() / "vercache");
+    for (const auto& [chartMoved, chartFirst] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        fs::remove_all(data_.Path() / "vercache");
+        for (const auto& [path, bytes] : moved) {
+            ASSERT_FALSE(WriteFileAtomically(data_.Path() / "vercache" / path, bytes));
+        }
+        if (chartMoved) fs::rename(partial(chart), Cached(chart));
+        GameSetup offline = Installed();
+        offline.settings.resourceServerUrl.clear();
+        PlayedGame game(offline);
+        TapTheWayHome(game.player);
+        if (chartFirst) {
+            const std::string note = Const::GetNotePath(std::to_string(firstSong));
+            ResourceManager::Instance()->LoadText(note, nullptr);
+            game.WaitFor("the chart", [&] { return ResourceManager::Instance()->LoadText(note).has_value(); });
+        }
+        EXPECT_EQ(PlayedPair(game, older), "new song, new chart")
+            << (chartMoved ? "both moved" : "the song moved") << (chartFirst ? ", the chart read first" : "");
+    }
+}
+
 bool MusicPlays(const AudioClipPtr& clip) {
     const auto music = DataManager1::Instance()->GetCurrentAudioClip();
     return music && music->Clip() == clip && music->IsPlaying() && music->Time() > 0;

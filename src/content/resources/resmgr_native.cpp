@@ -169,6 +169,14 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
         if (onLoad) onLoad(Result{}, tag);
     };
     if (!CheckGroupExist(group)) return none();
+    // The file is read once it is recorded as moved, or as left.
+    if (const auto moving =
+            std::ranges::find_if(moves_, [&](const Moves& moves) { return moves.Include(group, path); });
+        moving != moves_.end()) {
+        moving->reads.push_back(
+            [=, this] { WithCopy(group, path, tag, onProgress, read, readable, onLoad, takeEarlier); });
+        return;
+    }
     if (auto left = takeEarlier ? LeftBetweenMoves(group, path) : std::vector<std::shared_ptr<ResInfo>>{};
         !left.empty()) {
         std::vector<ListedCopy> listed;
@@ -305,24 +313,29 @@ void ResmgrNative::TakeTogether(const std::string& group, std::vector<std::share
         partners.push_back({CachePath(members[i]->RelativePath()), listed[i]});
     }
     const auto first = partners.front().target;
+    const auto id = ++lastMoves_;
+    Moves moves{id, group};
+    for (const auto& member : members) moves.names.push_back(member->name);
+    moves_.push_back(std::move(moves));
     auto onMoved = [=, this](bool inPlace) {
-        --movesUnderWay_;
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < members.size() && inPlace; ++i) {
-            members[i]->TakeListedCopy(listed[i]);
-            names.push_back(members[i]->name);
-        }
+        const auto ended = std::ranges::find(moves_, id, &Moves::id);
+        const Moves done = std::move(*ended);
+        moves_.erase(ended);
+        for (std::size_t i = 0; i < members.size() && inPlace; ++i) members[i]->TakeListedCopy(listed[i]);
         if (inPlace) {
             verLocal->Save();
-            if (onRenewedTogether) onRenewedTogether(group, names);
         } else {
             GameLog::Info("(ResmgrNative) The renewals of {0} and its partners are still to come", first.string());
         }
         onTaken(inPlace);
+        for (const auto& read : done.reads) read();
     };
-    ++movesUnderWay_;
     AddFrameTask(std::make_unique<FrameTaskMoves>(DownloadTaskHandler::MoveTogether(std::move(partners)), first,
                                                   std::move(onMoved)));
+}
+
+bool ResmgrNative::Moves::Include(const std::string& inGroup, const std::string& path) const {
+    return inGroup == group && std::ranges::find(names, path) != names.end();
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,

@@ -25,14 +25,14 @@ public:
     /// when nothing pairs it. The game gives it, as only its song table knows the pairs.
     using PartnerLookup = std::function<std::vector<std::string>(const std::string& group, const std::string& path)>;
     PartnerLookup partnersOf;
-    /// Called when the renewals of partners have taken their places together, with the names of those renewed.
-    std::function<void(const std::string& group, const std::vector<std::string>& paths)> onRenewedTogether;
 
     /// Builds the local version tables. This never fails.
     void BeginInit(std::string serverUrl, CheckCallback onFinish, std::vector<std::string> groups, int maxRunning);
     /// Compares them with the server's. A failed check changes nothing.
     void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
     bool HasServer() const { return !remoteurl.empty(); }
+    /// A check of the server has succeeded in this run, so that renewals may be listed.
+    bool HasServerAnswered() const { return serverAnswered_; }
 
     // Requests by relative path.
     DownTask& LoadFromRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
@@ -98,7 +98,7 @@ public:
     void LoadBytesFromCache(const std::string& path, const std::string& tag, BytesCallback onLoad);
 
 private:
-    bool IsWriting() const override { return VersionFilesBeingWritten() || movesUnderWay_ > 0; }
+    bool IsWriting() const override { return VersionFilesBeingWritten() || !moves_.empty(); }
     /// Reads a copy of a file into a result, which it hands to the callback.
     template <typename Result>
     using Reader = std::function<void(ResInfo& entry, LoadCallback<Result> onRead)>;
@@ -149,7 +149,17 @@ private:
     /// The renewals still to be fetched, and the one being fetched.
     std::deque<FileKey> renewals_;
     std::optional<Renewal> renewing_;
-    int movesUnderWay_ = 0;
+    /// Partners being moved into their places together, and the reads of them that wait for that.
+    struct Moves {
+        int id = 0;
+        std::string group;
+        std::vector<std::string> names;
+        std::vector<std::function<void()>> reads;
+
+        bool Include(const std::string& inGroup, const std::string& path) const;
+    };
+    std::vector<Moves> moves_;
+    int lastMoves_ = 0;
 
     /// A check of the server has succeeded in this run.
     bool serverAnswered_ = false;

@@ -62,10 +62,6 @@ void ResourceManager::BeginInit(Completion onFinish) {
     Store().partnersOf = [](const std::string& group, const std::string& path) {
         return group == Const::RES_GROUP_RES ? PartnersOf(path) : std::vector<std::string>{};
     };
-    Store().onRenewedTogether = [self = Ref<ResourceManager>(this)](const std::string& group,
-                                                                    const std::vector<std::string>& renewed) {
-        if (self && group == Const::RES_GROUP_RES) self->ForgetHalfPairs(renewed);
-    };
     auto onLocal = [onFinish](const ResourceError&) {
         if (onFinish) onFinish();
     };
@@ -99,8 +95,10 @@ void ResourceManager::InitRemote(Completion onFinish) {
         if (!self || error) return;
         self->BackgroudUpdate();
         // The songs read before the server answered are kept for the run, and so are never read again to renew them.
-        for (const auto& path : self->loadedAudio_ | std::views::keys)
+        for (const auto& path : self->loadedAudio_ | std::views::keys) {
+            self->KeepPartners(path);
             Store().RenewInBackground(Const::RES_GROUP_RES, path);
+        }
     };
     Store().InitRemote(onRemote, AllGroups());
 }
@@ -129,6 +127,7 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
     auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
                                                                     const std::string&) {
         if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
+        if (clip && Store().HasServerAnswered()) self->KeepPartners(path);
         if (onLoad) onLoad(clip);
     };
     Store().LoadAssetAudioAsync(Const::RES_GROUP_RES, path, "", onClip, std::move(onProgress));
@@ -151,14 +150,14 @@ std::vector<std::string> ResourceManager::PartnersOf(const std::string& path) {
     return reached;
 }
 
-void ResourceManager::ForgetHalfPairs(const std::vector<std::string>& renewed) {
-    const auto kept = [this](const std::string& path) {
-        return loadedAudio_.contains(path) || LoadedTexts::Instance().Find(path);
-    };
-    if (std::ranges::all_of(renewed, kept)) return;
-    for (const auto& path : renewed) {
-        loadedAudio_.erase(path);
-        LoadedTexts::Instance().Forget(path);
+void ResourceManager::KeepPartners(const std::string& path) {
+    for (const auto& partner : PartnersOf(path)) {
+        if (partner.starts_with(std::string(Const::SongPath) + "/")) {
+            if (!LoadAudio(partner)) LoadAudio(partner, nullptr);
+        } else if (!textsBeingRead_.contains(partner) && !LoadText(partner)) {
+            // A read under way would lose its callback to a second one.
+            LoadText(partner, nullptr);
+        }
     }
 }
 
@@ -179,6 +178,7 @@ void ResourceManager::LoadText(const std::string& file, std::function<void(const
         if (self) self->textsBeingRead_.erase(path);
         const bool isNew = text && !text->empty() && !LoadedTexts::Instance().Find(path);
         if (isNew) LoadedTexts::Instance().Set(path, *text);
+        if (isNew && self && Store().HasServerAnswered()) self->KeepPartners(path);
         if (onLoad) onLoad(isNew ? text : std::nullopt);
     };
     const bool isChart = path.starts_with(std::string(Const::NotePath) + "/");

@@ -65,9 +65,9 @@ public:
     static std::vector<std::string> PartnersOf(const std::string& path);
 
 private:
-    /// A play reads a song's clip and chart together and keeps them for the run. Where only some of the files renewed
-    /// together are kept, from the older release, they are forgotten, so that the next play reads the newer pair.
-    void ForgetHalfPairs(const std::vector<std::string>& renewed);
+    /// Reads the partners of a file that has been kept, unless they are kept or being read, so that the run keeps them
+    /// all from one release: a renewal is started only once the copies on the device have been read.
+    void KeepPartners(const std::string& path);
 
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
     /// The texts whose reads are under way.
