@@ -351,22 +351,26 @@ protected:
     static testing::Matcher<std::string> OnePair() {
         return testing::AnyOf("old song, old chart", "new song, new chart");
     }
+    /// Fetches the older pair; the next session previews the song and quits once the song's renewal has come and the
+    /// chart's has been asked for, which the server holds. Returns the older pair.
+    Files QuitAfterTheSongsRenewal() {
+        PlayedGame game(Installed());
+        const Files older = FetchTheOlderPair(game);
+        server_.Hold("/android/" + chart);
+        NextSession(game);
+        Preview(firstSong);
+        game.WaitFor("the song's renewal, and the request of its chart's",
+                     [&] { return SongRenewalCame() && Requests(chart) > 1; });
+        return older;
+    }
+
     static void Preview(int id) {
         SoundManager::Instance()->PlayMusic(Const::GetSongPath(Song(id)->File), 1, 0, 0, true);
     }
 };
 
 TEST_F(RenewedPair, AQuitAfterTheSongsRenewalAndBeforeItsChartsLeavesTheNextSessionsOnePair) {
-    Files older;
-    {
-        PlayedGame game(Installed());
-        older = FetchTheOlderPair(game);
-        server_.Hold("/android/" + chart);
-        NextSession(game);
-        Preview(firstSong);
-        game.WaitFor("the song's renewal, and the request of its chart's",
-                     [&] { return SongRenewalCame() && Requests(chart) > 1; });
-    }
+    const Files older = QuitAfterTheSongsRenewal();
     server_.Release("/android/" + chart);
     NextSessionsPlayOnePair(older);
 }
@@ -430,16 +434,7 @@ TEST_F(RenewedPair, APreviewBeforeTheServersCheckAndAPlayAfterItRenewTheSongWith
 }
 
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
-    Files older;
-    {
-        PlayedGame game(Installed());
-        older = FetchTheOlderPair(game);
-        server_.Hold("/android/" + chart);
-        NextSession(game);
-        Preview(firstSong);
-        game.WaitFor("the song's renewal, and the request of its chart's",
-                     [&] { return SongRenewalCame() && Requests(chart) > 1; });
-    }
+    const Files older = QuitAfterTheSongsRenewal();
     // What a kill between the moves leaves: the song's renewal in its place, then the chart's too, unrecorded.
     const auto partial = [&](const std::string& path) { return fs::path(Cached(path).string() + ".temp"); };
     ASSERT_FALSE(WriteFileAtomically(partial(chart), renewed_.at(chart)));
