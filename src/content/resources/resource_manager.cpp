@@ -124,8 +124,10 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
         if (onLoad) onLoad(kept);
         return;
     }
+    audioBeingRead_.insert(path);
     auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
                                                                     const std::string&) {
+        if (self) self->audioBeingRead_.erase(path);
         if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
         if (clip && Store().HasServerAnswered()) self->KeepPartners(path);
         if (onLoad) onLoad(clip);
@@ -151,11 +153,11 @@ std::vector<std::string> ResourceManager::PartnersOf(const std::string& path) {
 }
 
 void ResourceManager::KeepPartners(const std::string& path) {
+    // A read under way would lose its callback to a second one.
     for (const auto& partner : PartnersOf(path)) {
         if (partner.starts_with(std::string(Const::SongPath) + "/")) {
-            if (!LoadAudio(partner)) LoadAudio(partner, nullptr);
+            if (!audioBeingRead_.contains(partner) && !LoadAudio(partner)) LoadAudio(partner, nullptr);
         } else if (!textsBeingRead_.contains(partner) && !LoadText(partner)) {
-            // A read under way would lose its callback to a second one.
             LoadText(partner, nullptr);
         }
     }

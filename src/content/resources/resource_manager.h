@@ -70,6 +70,8 @@ private:
     void KeepPartners(const std::string& path);
 
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
+    /// The clips whose reads are under way.
+    std::set<std::string> audioBeingRead_;
     /// The texts whose reads are under way.
     std::set<std::string> textsBeingRead_;
     std::map<std::string, SpritePtr> loadedSprites_;
