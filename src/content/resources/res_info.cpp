@@ -131,8 +131,15 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
     RequestCopy(*expected, !online, onLoad, onProgress);
 }
 
+void ResInfo::FetchWhole(const ListedCopy& expected, std::function<void(const ResourceError&)> onFetched) {
+    auto onLoad = [onFetched](const WebRequest& request, const std::string&) {
+        onFetched(request.Failed() ? ResourceError(request.Error()) : std::nullopt);
+    };
+    RequestCopy(expected, false, onLoad, nullptr, true);
+}
+
 void ResInfo::RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad,
-                          ProgressCallback onProgress) {
+                          ProgressCallback onProgress, bool keepWhole) {
     auto& store = ResmgrNative::Instance();
     // Not an address, so that it is never taken for a read of the cached copy, nor for a request of the server.
     DownTask& task =
@@ -141,6 +148,7 @@ void ResInfo::RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCa
             : store.LoadFromRemote(RelativePath(), "", std::move(onLoad), std::move(onProgress), true);
     task.expected = expected;
     task.cachedOnly = cachedOnly;
+    task.keepWhole = keepWhole;
 }
 
 void ResInfo::TakeCopyInPlace(std::function<void(bool)> onTaken) {
@@ -154,16 +162,20 @@ void ResInfo::TakeCopyInPlace(std::function<void(bool)> onTaken) {
 
 ResourceError ResInfo::TakeDownload(const WebRequest& request) {
     if (request.Failed()) return size == 0 ? DownloadTaskHandler::EmptyDownloadError(request.Url()) : request.Error();
-    size = static_cast<int>(request.Data().size());
-    hash = Sha1Base64(request.Data());
+    TakeListedCopy({Sha1Base64(request.Data()), request.Data().size()});
+    return std::nullopt;
+}
+
+void ResInfo::TakeListedCopy(const ListedCopy& copy) {
+    size = static_cast<int>(copy.size);
+    hash = copy.hash;
     state = ResState::ResState_UseDownloaded;
     // A check of the server during the download may have listed a newer copy than the one that came, which was
     // checked against the listing of its day: it is a good copy, but the newer one is still to be fetched.
-    if (Expected() != ListedCopy{hash, static_cast<std::uint64_t>(size)}) return std::nullopt;
+    if (Expected() != copy) return;
     needupdate = false;
     remotehash.clear();
     remotesize = 0;
-    return std::nullopt;
 }
 
 bool ResInfo::DropCachedCopy(std::string_view why) {
