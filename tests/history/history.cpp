@@ -14,6 +14,7 @@
 #include "content/resources/resource_fixture.h"
 #include "engine/storage/digest.h"
 #include "engine/storage/files.h"
+#include "history/power_cut.h"
 #include "history/session.h"
 #include "support/audio_files.h"
 #include "support/scripted_server.h"
@@ -61,6 +62,15 @@ bool IsText(const std::string& path) {
     return path.ends_with(".txt");
 }
 
+/// A song as large as a player's, so that work on the frame's thread costs a frame what it would cost a player: the
+/// recording behind a tag of a megabyte of padding, which decoders skip.
+std::string AtRealisticSize(const std::string& recording) {
+    constexpr std::size_t padding = 1 << 20;
+    std::string tag = {'I', 'D', '3', 4, 0, 0};
+    for (int shift = 21; shift >= 0; shift -= 7) tag += static_cast<char>((padding >> shift) & 0x7f);
+    return tag + std::string(padding, '\0') + recording;
+}
+
 /// The bytes of each revision of each file; songs are real recordings, each its own tone.
 class Catalogue {
 public:
@@ -78,7 +88,7 @@ public:
         const double hertz = 220 + 10.0 * static_cast<double>(song - songNames.begin()) + 100.0 * revision;
         const fs::path file = scratch_ / "tone.mp3";
         WriteAudioFile(file, Tone(0.4, 22'050, 1, hertz));
-        bytes = ReadFile(file).value();
+        bytes = AtRealisticSize(ReadFile(file).value());
         return bytes;
     }
 
@@ -110,6 +120,8 @@ struct Drawn {
     std::optional<double> killAt;
     /// A good server, no fault, and a player who stays until nothing is left to fetch.
     bool calm = false;
+    /// The power fails at the session's kill, or just after its quit.
+    bool powerCut = false;
 };
 
 class History {
@@ -156,8 +168,11 @@ public:
         const auto readable = Readable();
         const auto requestsBefore = RequestCounts();
         faults_ = &faults;
+        std::optional<PowerCut> power;
+        if (drawn.powerCut) power.emplace(Cache(), drawn.plan.journal);
         const std::optional<SessionReport> report = Run(drawn.plan, drawn.killAt);
         if (!report) return false;
+        const std::string lost = power ? power->Cut() : "";
         const auto requested = RequestedSince(requestsBefore);
         CheckSession(drawn, *report, readable);
         for (const auto& play : report->plays) {
@@ -173,6 +188,7 @@ public:
             story.back() += play.arrived ? fmt::format("; {} started after {:.2f} s", play.song, play.seconds)
                                          : fmt::format("; {} did not start", play.song);
         }
+        if (power) story.back() += "; " + lost;
 
         SessionPlan inspection = Base();
         inspection.inspect = true;
@@ -331,7 +347,25 @@ private:
                 plan.actions.push_back({Action::Kind::Home, "", Between(0.1, 1)});
             }
         }
+        if (!drawn.calm) DrawDiskWindows(drawn);
         return drawn;
+    }
+
+    /// Kills aimed at the disk's narrow moments, when no other kill is drawn, and power cuts.
+    void DrawDiskWindows(Drawn& drawn) {
+        SessionPlan& plan = drawn.plan;
+        if (!drawn.killAt && plan.killAfterSyncs == 0) {
+            const int window = Below(10);
+            if (window == 0) plan.killAfterRenames = 1 + Below(6);
+            if (window == 1) {
+                plan.killInSave = 1 + Below(4);
+                plan.killInSaveAfterSync = Chance(0.5);
+            }
+            if (window == 2) plan.killAtHandOver = 1 + Below(4);
+        }
+        // Not on a disk whose syncs fail: the game cannot make anything durable there, and says so.
+        drawn.powerCut = plan.disk != DiskFault::FailedSync && Chance(0.15);
+        if (drawn.powerCut) plan.journal = root_ / "journal";
     }
 
     std::string Describe(const Drawn& drawn) const {
@@ -353,6 +387,14 @@ private:
         if (plan.killAfterSyncs > 0) {
             text += fmt::format(", a kill {:.3f} s after sync {} of the cache", plan.killDelay, plan.killAfterSyncs);
         }
+        if (plan.killAfterRenames > 0)
+            text += fmt::format(", a kill just after rename {} in the cache", plan.killAfterRenames);
+        if (plan.killInSave > 0) {
+            text += fmt::format(", a kill in save {} of the tables, {} its sync", plan.killInSave,
+                                plan.killInSaveAfterSync ? "after" : "before");
+        }
+        if (plan.killAtHandOver > 0) text += fmt::format(", a kill at hand-over {}", plan.killAtHandOver);
+        if (drawn.powerCut) text += ", the power fails at the end";
         text += "; the player:";
         for (const Action& action : plan.actions) {
             switch (action.kind) {
@@ -475,7 +517,7 @@ private:
         }
         close(ends[0]);
         SessionReport report = SessionReport::Parse(text);
-        const bool killedItself = plan.killAfterSyncs > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool killedItself = plan.KillsItself() && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (!killed && !killedItself && !(WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.ended)) {
             Fault(fmt::format("the session ended with status {}: {}", status, text.substr(0, 400)));
         }
@@ -497,6 +539,14 @@ private:
         if (report.frameSyncs > 0) {
             Fault(fmt::format("{} syncs under the cache ran on the frame's thread, the first of {}", report.frameSyncs,
                               report.frameSync));
+        }
+        if (report.frameRenames > 0) {
+            Fault(fmt::format("{} renames under the cache ran on the frame's thread, the first into {}",
+                              report.frameRenames, report.frameRename));
+        }
+        if (report.frameDigests > 0) {
+            Fault(fmt::format("{} digests of content files ran on the frame's thread, the first of {} bytes",
+                              report.frameDigests, report.frameDigestBytes));
         }
         if (report.quitSeconds > quitSeconds) Fault(fmt::format("the quit took {:.2f} s", report.quitSeconds));
         if (report.peakKilobytes > peakKilobytes) {

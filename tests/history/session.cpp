@@ -22,6 +22,7 @@
 #include "engine/host/host_settings.h"
 #include "engine/storage/digest.h"
 #include "framework/boards/window_manager.h"
+#include "history/disk_windows.h"
 #include "support/full_disk.h"
 
 namespace hm {
@@ -116,6 +117,7 @@ public:
                 resources->LoadAudio(
                     action.song,
                     [this, began, song = action.song, checked = FirstAfterCheck(action.song)](const auto& clip) {
+                        DiskWindows::HandedOver();
                         report_.Line(fmt::format("preview {} {} {} {}", song, static_cast<int>(clip != nullptr),
                                                  Since(began), static_cast<int>(checked)));
                     },
@@ -147,8 +149,8 @@ public:
         const std::string chart = Const::GetNotePath(song);
         const auto began = Clock::now();
         const bool checked = FirstAfterCheck(song);
-        resources->LoadAudio(song, [](const auto&) {});
-        resources->LoadText(chart, [](const auto&) {});
+        resources->LoadAudio(song, [](const auto&) { DiskWindows::HandedOver(); });
+        resources->LoadText(chart, [](const auto&) { DiskWindows::HandedOver(); });
         const bool arrived = FramesUntil(
             [&] {
                 const auto text = resources->LoadText(chart);
@@ -212,6 +214,7 @@ public:
         }
         report_.Line(fmt::format("frame {}", longestFrame_));
         report_.Line(fmt::format("framesyncs {} {}", count, first.empty() ? "-" : first));
+        for (const auto& line : DiskWindows::FrameWork(syncs, cache, frameThread)) report_.Line(line);
         const auto began = Clock::now();
         app_.reset();
         report_.Line(fmt::format("quit {}", Since(began)));
@@ -249,6 +252,10 @@ std::string SessionPlan::Format() const {
     if (!server.empty()) text += fmt::format("server {}\n", server);
     if (!failedSync.empty()) text += fmt::format("failedsync {}\n", failedSync);
     if (killAfterSyncs > 0) text += fmt::format("killafter {} {}\n", killAfterSyncs, killDelay);
+    if (killAfterRenames > 0) text += fmt::format("killafterrename {}\n", killAfterRenames);
+    if (killInSave > 0) text += fmt::format("killinsave {} {}\n", killInSave, static_cast<int>(killInSaveAfterSync));
+    if (killAtHandOver > 0) text += fmt::format("killathandover {}\n", killAtHandOver);
+    if (!journal.empty()) text += fmt::format("journal {}\n", journal.string());
     for (const Action& action : actions) {
         text += fmt::format("action {} {} {}\n", actionNames[static_cast<int>(action.kind)],
                             action.song.empty() ? "-" : action.song, action.seconds);
@@ -271,6 +278,10 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
         if (key == "releaseat") lines >> plan.releaseAt;
         if (key == "fullat") lines >> plan.fullAt;
         if (key == "killafter") lines >> plan.killAfterSyncs >> plan.killDelay;
+        if (key == "killafterrename") lines >> plan.killAfterRenames;
+        if (key == "killinsave") lines >> plan.killInSave >> plan.killInSaveAfterSync;
+        if (key == "killathandover") lines >> plan.killAtHandOver;
+        if (key == "journal") lines >> plan.journal;
         if (key == "patience") lines >> plan.patience;
         if (key == "stays") lines >> plan.staysUntilDone;
         if (key == "inspect") lines >> plan.inspect;
@@ -296,6 +307,10 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
     return plan;
 }
 
+bool SessionPlan::KillsItself() const {
+    return killAfterSyncs > 0 || killAfterRenames > 0 || killInSave > 0 || killAtHandOver > 0;
+}
+
 SessionReport SessionReport::Parse(const std::string& text) {
     SessionReport report;
     std::istringstream lines(text);
@@ -308,6 +323,8 @@ SessionReport SessionReport::Parse(const std::string& text) {
         if (key == "drained") words >> report.drained;
         if (key == "frame") words >> report.longestFrame;
         if (key == "framesyncs") words >> report.frameSyncs >> report.frameSync;
+        if (key == "framerenames") words >> report.frameRenames >> report.frameRename;
+        if (key == "framedigests") words >> report.frameDigests >> report.frameDigestBytes;
         if (key == "quit") words >> report.quitSeconds;
         if (key == "peak") words >> report.peakKilobytes;
         if (key == "exception") report.exceptions.push_back(line.substr(key.size()));
@@ -331,6 +348,7 @@ int RunSession(const fs::path& planFile) {
     const fs::path cache = plan.data / "vercache";
 
     ControlledSyncs syncs;
+    const DiskWindows windows(plan, syncs);
     if (plan.disk == DiskFault::FailedSync) syncs.Fail(cache / plan.failedSync, EIO);
     if (plan.disk == DiskFault::SlowSync) syncs.Hold(cache);
     std::optional<Clock::time_point> quitBegan;

@@ -44,6 +44,21 @@ struct SessionPlan {
     /// the moments just after a download's file or the tables were made durable, or while they are.
     int killAfterSyncs = 0;
     double killDelay = 0;
+    /// When above zero, the session kills itself just after the rename under the cache of that count: a download
+    /// moved into place or a table replaced, before anything else happens.
+    int killAfterRenames = 0;
+    /// When above zero, it kills itself during the save of the tables of that count: at the sync of the file written
+    /// aside, before the sync or just after it, and so before its rename.
+    int killInSave = 0;
+    bool killInSaveAfterSync = false;
+    /// When above zero, it kills itself on the load callback of that count that it receives: a hand-over, most often
+    /// before the tables that record it are saved.
+    int killAtHandOver = 0;
+    /// Where the session journals what its syncs make durable, for a power cut; empty for none.
+    std::filesystem::path journal;
+
+    /// The session kills itself at a moment that the plan names.
+    bool KillsItself() const;
 
     std::vector<Action> actions;
     /// How long the player waits on the loading board before going back.
@@ -78,6 +93,11 @@ struct SessionReport {
     /// Syncs of files under the cache that ran on the frame's thread, and the first of them.
     int frameSyncs = 0;
     std::string frameSync;
+    /// Renames under the cache and digests of content files that ran on the frame's thread, and the first of each.
+    int frameRenames = 0;
+    std::string frameRename;
+    int frameDigests = 0;
+    std::size_t frameDigestBytes = 0;
     double quitSeconds = 0;
     long peakKilobytes = 0;
     std::vector<std::string> exceptions;
