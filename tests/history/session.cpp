@@ -10,7 +10,6 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "content/resources/controlled_syncs.h"
@@ -237,6 +236,16 @@ private:
     std::set<std::string> asked_;
 };
 
+/// The most memory that this process has held since it started. Not what `getrusage` reports, which also counts the
+/// history's own memory at the moment that it started the session.
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
+
 Action::Kind KindNamed(const std::string& name) {
     for (int kind = 0; kind < std::ssize(actionNames); ++kind) {
         if (name == actionNames[kind]) return static_cast<Action::Kind>(kind);
@@ -412,9 +421,7 @@ int RunSession(const fs::path& planFile) {
         }
         session.Quit(syncs);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    report.Line(fmt::format("peak {}", usage.ru_maxrss));
+    report.Line(fmt::format("peak {}", PeakKilobytes()));
     report.Line("end");
     return 0;
 }
