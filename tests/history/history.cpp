@@ -178,6 +178,10 @@ public:
         for (const auto& play : report->plays) {
             if (play.arrived) played_.insert(play.song);
         }
+        // A kill at a hand-over may come before the play is reported: both parts have come, so it could have begun.
+        for (const auto& [song, parts] : report->handedOver) {
+            if (parts.size() == 2) played_.insert(song);
+        }
         const bool finished = report->ended;
         if (finished) {
             outcome.longestFrame = std::max(outcome.longestFrame, report->longestFrame);

@@ -148,8 +148,9 @@ public:
         const std::string chart = Const::GetNotePath(song);
         const auto began = Clock::now();
         const bool checked = FirstAfterCheck(song);
-        resources->LoadAudio(song, [](const auto&) { DiskWindows::HandedOver(); });
-        resources->LoadText(chart, [](const auto&) { DiskWindows::HandedOver(); });
+        resources->LoadAudio(song, [this, song](const auto& clip) { HandedOver(song, "song", clip != nullptr); });
+        resources->LoadText(chart,
+                            [this, song](const auto& text) { HandedOver(song, "chart", text && !text->empty()); });
         const bool arrived = FramesUntil(
             [&] {
                 const auto text = resources->LoadText(chart);
@@ -158,6 +159,13 @@ public:
             plan_.patience);
         report_.Line(
             fmt::format("play {} {} {} {}", song, static_cast<int>(arrived), Since(began), static_cast<int>(checked)));
+    }
+
+    /// Reports a part of a play that the store handed over before the session may be killed for it, so that a song
+    /// whose parts both came counts as played.
+    void HandedOver(const std::string& song, const char* part, bool arrived) {
+        report_.Line(fmt::format("handed {} {} {}", song, part, static_cast<int>(arrived)));
+        DiskWindows::HandedOver();
     }
 
     /// The store is asked for the song for the first time in this session, and the server has listed what is new. A
@@ -332,6 +340,12 @@ SessionReport SessionReport::Parse(const std::string& text) {
         if (key == "drained") words >> report.drained;
         if (key == "frame") words >> report.longestFrame;
         if (key == "framesyncs") words >> report.frameSyncs >> report.frameSync;
+        if (key == "handed") {
+            std::string song, part;
+            bool arrived = false;
+            words >> song >> part >> arrived;
+            if (arrived) report.handedOver[song].insert(part);
+        }
         if (key == "framerenames") words >> report.frameRenames >> report.frameRename;
         if (key == "framedigests") words >> report.frameDigests >> report.frameDigestBytes;
         if (key == "quit") words >> report.quitSeconds;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ struct SessionReport {
     };
     std::vector<Load> plays;
     std::vector<Load> previews;
+    /// The parts of each play, "song" and "chart", that the store handed over.
+    std::map<std::string, std::set<std::string>> handedOver;
     /// The digest of what a read of each listed file gave; empty where there was no copy to read.
     std::map<std::string, std::string> reads;
     bool started = false;
