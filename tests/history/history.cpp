@@ -394,7 +394,7 @@ private:
         if (plan.killAfterRenames > 0)
             text += fmt::format(", a kill just after rename {} in the cache", plan.killAfterRenames);
         if (plan.killInSave > 0) {
-            text += fmt::format(", a kill in save {} of the tables, {} its sync", plan.killInSave,
+            text += fmt::format(", a kill as table file {} is written aside, {} its sync", plan.killInSave,
                                 plan.killInSaveAfterSync ? "after" : "before");
         }
         if (plan.killAtHandOver > 0) text += fmt::format(", a kill at hand-over {}", plan.killAtHandOver);

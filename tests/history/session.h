@@ -48,8 +48,8 @@ struct SessionPlan {
     /// When above zero, the session kills itself just after the rename under the cache of that count: a download
     /// moved into place or a table replaced, before anything else happens.
     int killAfterRenames = 0;
-    /// When above zero, it kills itself during the save of the tables of that count: at the sync of the file written
-    /// aside, before the sync or just after it, and so before its rename.
+    /// When above zero, it kills itself during a save of the tables: at the sync of the table file of that count that
+    /// is written aside, before the sync or just after it, and so before its rename.
     int killInSave = 0;
     bool killInSaveAfterSync = false;
     /// When above zero, it kills itself on the load callback of that count that it receives: a hand-over, most often
