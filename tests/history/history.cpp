@@ -368,7 +368,7 @@ private:
             if (window == 2) plan.killAtHandOver = 1 + Below(4);
         }
         // Not on a disk whose syncs fail: the game cannot make anything durable there, and says so.
-        drawn.powerCut = plan.disk != DiskFault::FailedSync && Chance(0.15);
+        drawn.powerCut = plan.disk != DiskFault::FailedSync && Chance(0.25);
         if (drawn.powerCut) plan.journal = root_ / "journal";
     }
 
