@@ -17,6 +17,7 @@
 #include "engine/render/picture.h"
 #include "engine/storage/digest.h"
 #include "engine/storage/files.h"
+#include "history/power_cut.h"
 #include "history/session.h"
 #include "support/audio_files.h"
 #include "support/scripted_server.h"
@@ -168,6 +169,8 @@ struct Drawn {
     int damageHow = 0;
     int damagePick = 0;
     std::string damage;
+    /// The power fails at the session's kill, or just after its quit.
+    bool powerCut = false;
 };
 
 enum DamageKind { DownloadedFile, VersionFile, FolderInPlace, WriteLeftovers };
@@ -234,9 +237,12 @@ public:
         const auto requestsBefore = RequestCounts();
         const auto leftovers = Leftovers();
         faults_ = &faults;
+        std::optional<PowerCut> power;
+        if (drawn.powerCut) power.emplace(Cache(), drawn.plan.journal);
         const std::optional<SessionReport> report =
             Run(drawn.plan, drawn.killAt, drawn.publishAt, drawn.publishAt ? publishDuring : nullptr);
         if (!report) return false;
+        const std::string lost = power ? power->Cut() : "";
         const auto requested = RequestedSince(requestsBefore);
         CheckSession(drawn, *report, readable);
         CheckAgainstAGoodServer(drawn, *report, served);
@@ -249,6 +255,10 @@ public:
         for (const auto& play : report->plays) {
             if (play.arrived) played_.insert(play.song);
         }
+        // A kill at a hand-over may come before the play is reported: both parts have come, so it could have begun.
+        for (const auto& [song, parts] : report->handedOver) {
+            if (parts.size() == 2) played_.insert(song);
+        }
         const bool finished = report->ended;
         if (finished) {
             outcome.longestFrame = std::max(outcome.longestFrame, report->longestFrame);
@@ -259,6 +269,7 @@ public:
             story.back() += play.arrived ? fmt::format("; {} started after {:.2f} s", play.song, play.seconds)
                                          : fmt::format("; {} did not start", play.song);
         }
+        if (power) story.back() += "; " + lost;
 
         SessionPlan inspection = Base();
         inspection.inspect = true;
@@ -451,7 +462,25 @@ private:
                 plan.actions.push_back({Action::Kind::Home, "", Between(0.1, 1)});
             }
         }
+        if (!drawn.calm) DrawDiskWindows(drawn);
         return drawn;
+    }
+
+    /// Kills aimed at the disk's narrow moments, when no other kill is drawn, and power cuts.
+    void DrawDiskWindows(Drawn& drawn) {
+        SessionPlan& plan = drawn.plan;
+        if (!drawn.killAt && plan.killAfterSyncs == 0) {
+            const int window = Below(10);
+            if (window == 0) plan.killAfterRenames = 1 + Below(6);
+            if (window == 1) {
+                plan.killInSave = 1 + Below(4);
+                plan.killInSaveAfterSync = Chance(0.5);
+            }
+            if (window == 2) plan.killAtHandOver = 1 + Below(4);
+        }
+        // Not on a disk whose syncs fail: the game cannot make anything durable there, and says so.
+        drawn.powerCut = plan.disk != DiskFault::FailedSync && Chance(0.25);
+        if (drawn.powerCut) plan.journal = root_ / "journal";
     }
 
     std::string Describe(const Drawn& drawn) const {
@@ -473,6 +502,14 @@ private:
         if (plan.killAfterSyncs > 0) {
             text += fmt::format(", a kill {:.3f} s after sync {} of the cache", plan.killDelay, plan.killAfterSyncs);
         }
+        if (plan.killAfterRenames > 0)
+            text += fmt::format(", a kill just after rename {} in the cache", plan.killAfterRenames);
+        if (plan.killInSave > 0) {
+            text += fmt::format(", a kill as table file {} is written aside, {} its sync", plan.killInSave,
+                                plan.killInSaveAfterSync ? "after" : "before");
+        }
+        if (plan.killAtHandOver > 0) text += fmt::format(", a kill at hand-over {}", plan.killAtHandOver);
+        if (drawn.powerCut) text += ", the power fails at the end";
         text += "; the player:";
         for (const Action& action : plan.actions) {
             switch (action.kind) {
@@ -613,7 +650,7 @@ private:
         close(ends[0]);
         if (!changed) change();
         SessionReport report = SessionReport::Parse(text);
-        const bool killedItself = plan.killAfterSyncs > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool killedItself = plan.KillsItself() && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (!killed && !killedItself && !(WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.ended)) {
             Fault(fmt::format("the session ended with status {}: {}", status, text.substr(0, 400)));
         }
@@ -635,6 +672,14 @@ private:
         if (report.frameSyncs > 0) {
             Fault(fmt::format("{} syncs under the cache ran on the frame's thread, the first of {}", report.frameSyncs,
                               report.frameSync));
+        }
+        if (report.frameRenames > 0) {
+            Fault(fmt::format("{} renames under the cache ran on the frame's thread, the first into {}",
+                              report.frameRenames, report.frameRename));
+        }
+        if (report.frameDigests > 0) {
+            Fault(fmt::format("{} digests of content files ran on the frame's thread, the first of {} bytes",
+                              report.frameDigests, report.frameDigestBytes));
         }
         if (report.quitSeconds > quitSeconds) Fault(fmt::format("the quit took {:.2f} s", report.quitSeconds));
         if (report.peakKilobytes > peakKilobytes) {

@@ -23,6 +23,7 @@
 #include "engine/host/host_settings.h"
 #include "engine/storage/digest.h"
 #include "framework/boards/window_manager.h"
+#include "history/disk_windows.h"
 #include "support/full_disk.h"
 
 namespace hm {
@@ -154,6 +155,7 @@ public:
                 resources->LoadAudio(
                     action.song,
                     [this, began, song = action.song, checked = FirstAfterCheck(action.song)](const auto& clip) {
+                        DiskWindows::HandedOver();
                         report_.Line(fmt::format("preview {} {} {} {}", song, static_cast<int>(clip != nullptr),
                                                  Since(began), static_cast<int>(checked)));
                     },
@@ -185,8 +187,9 @@ public:
         const std::string chart = Const::GetNotePath(song);
         const auto began = Clock::now();
         const bool checked = FirstAfterCheck(song);
-        resources->LoadAudio(song, [](const auto&) {});
-        resources->LoadText(chart, [](const auto&) {});
+        resources->LoadAudio(song, [this, song](const auto& clip) { HandedOver(song, "song", clip != nullptr); });
+        resources->LoadText(chart,
+                            [this, song](const auto& text) { HandedOver(song, "chart", text && !text->empty()); });
         const bool arrived = FramesUntil(
             [&] {
                 const auto text = resources->LoadText(chart);
@@ -208,6 +211,13 @@ public:
         std::jthread([&] { streamed = clip ? clip->StreamedBytes() : nullptr; }).join();
         report_.Line(
             fmt::format("pair {} {} {}", song, DigestAside(streamed.get()), DigestAside(chart ? &*chart : nullptr)));
+    }
+
+    /// Reports a part of a play that the store handed over before the session may be killed for it, so that a song
+    /// whose parts both came counts as played.
+    void HandedOver(const std::string& song, const char* part, bool arrived) {
+        report_.Line(fmt::format("handed {} {} {}", song, part, static_cast<int>(arrived)));
+        DiskWindows::HandedOver();
     }
 
     /// The store is asked for the song for the first time in this session, and the server has listed what is new. A
@@ -265,6 +275,7 @@ public:
         }
         report_.Line(fmt::format("frame {}", longestFrame_));
         report_.Line(fmt::format("framesyncs {} {}", count, first.empty() ? "-" : first));
+        for (const auto& line : DiskWindows::FrameWork(syncs, cache, frameThread)) report_.Line(line);
         const auto began = Clock::now();
         app_.reset();
         report_.Line(fmt::format("quit {}", Since(began)));
@@ -288,12 +299,12 @@ private:
     int assetsLoaded_ = 0;
 };
 
-/// The peak of this process's memory since it started the session program. The kernel's count of the peak of the
-/// whole process would include that of the history which spawned it, which holds the songs of many versions.
+/// The most memory that this process has held since it started. Not what `getrusage` reports, which also counts the
+/// history's own memory at the moment that it started the session.
 long PeakKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_of("0123456789")));
     }
     return 0;
 }
@@ -313,6 +324,10 @@ std::string SessionPlan::Format() const {
     if (!server.empty()) text += fmt::format("server {}\n", server);
     if (!failedSync.empty()) text += fmt::format("failedsync {}\n", failedSync);
     if (killAfterSyncs > 0) text += fmt::format("killafter {} {}\n", killAfterSyncs, killDelay);
+    if (killAfterRenames > 0) text += fmt::format("killafterrename {}\n", killAfterRenames);
+    if (killInSave > 0) text += fmt::format("killinsave {} {}\n", killInSave, static_cast<int>(killInSaveAfterSync));
+    if (killAtHandOver > 0) text += fmt::format("killathandover {}\n", killAtHandOver);
+    if (!journal.empty()) text += fmt::format("journal {}\n", journal.string());
     for (const Action& action : actions) {
         text += fmt::format("action {} {} {}\n", actionNames[static_cast<int>(action.kind)],
                             action.song.empty() ? "-" : action.song, action.seconds);
@@ -335,6 +350,10 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
         if (key == "releaseat") lines >> plan.releaseAt;
         if (key == "fullat") lines >> plan.fullAt;
         if (key == "killafter") lines >> plan.killAfterSyncs >> plan.killDelay;
+        if (key == "killafterrename") lines >> plan.killAfterRenames;
+        if (key == "killinsave") lines >> plan.killInSave >> plan.killInSaveAfterSync;
+        if (key == "killathandover") lines >> plan.killAtHandOver;
+        if (key == "journal") lines >> plan.journal;
         if (key == "patience") lines >> plan.patience;
         if (key == "stays") lines >> plan.staysUntilDone;
         if (key == "inspect") lines >> plan.inspect;
@@ -360,6 +379,10 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
     return plan;
 }
 
+bool SessionPlan::KillsItself() const {
+    return killAfterSyncs > 0 || killAfterRenames > 0 || killInSave > 0 || killAtHandOver > 0;
+}
+
 SessionReport SessionReport::Parse(const std::string& text) {
     SessionReport report;
     std::istringstream lines(text);
@@ -372,6 +395,14 @@ SessionReport SessionReport::Parse(const std::string& text) {
         if (key == "drained") words >> report.drained;
         if (key == "frame") words >> report.longestFrame;
         if (key == "framesyncs") words >> report.frameSyncs >> report.frameSync;
+        if (key == "handed") {
+            std::string song, part;
+            bool arrived = false;
+            words >> song >> part >> arrived;
+            if (arrived) report.handedOver[song].insert(part);
+        }
+        if (key == "framerenames") words >> report.frameRenames >> report.frameRename;
+        if (key == "framedigests") words >> report.frameDigests >> report.frameDigestBytes;
         if (key == "quit") words >> report.quitSeconds;
         if (key == "peak") words >> report.peakKilobytes;
         if (key == "exception") report.exceptions.push_back(line.substr(key.size()));
@@ -406,6 +437,7 @@ int RunSession(const fs::path& planFile) {
     const fs::path cache = plan.data / "vercache";
 
     ControlledSyncs syncs;
+    const DiskWindows windows(plan, syncs);
     if (plan.disk == DiskFault::FailedSync) syncs.Fail(cache / plan.failedSync, EIO);
     if (plan.disk == DiskFault::SlowSync) syncs.Hold(cache);
     std::optional<Clock::time_point> quitBegan;
