@@ -291,6 +291,175 @@ TEST_F(RenewedSongs, ASongRenewedAfterItsPreviewIsPlayedInTheNextSessionWithTheC
         << "the renewed song is played with the chart that it had before";
 }
 
+/// A song and its chart renewed together, whose renewals each fail or land in their own way.
+class RenewedPair : public RenewedSongs {
+protected:
+    const std::string song = SongFile(firstSong);
+    const std::string chart = ChartFile(firstSong);
+
+    /// The first session fetches the songs; then the server publishes their renewals. Returns the copies fetched.
+    Files FetchTheOlderPair(PlayedGame& game) {
+        FetchTheSongsAndRenewThem(game, [](const std::string& bytes) { return Reply(bytes); });
+        Files files;
+        for (const auto& path : Renewed()) files[path] = ReadFile(Cached(path)).value();
+        return files;
+    }
+
+    /// The song's renewal has come whole, in its place or beside it.
+    bool SongRenewalCame() const {
+        return ReadFile(Cached(song)) == renewed_.at(song) ||
+               ReadFile(Cached(song).string() + ".temp") == renewed_.at(song);
+    }
+
+    /// Presses play on the song in the song list and tells of which releases the clip and the chart that it reads are,
+    /// by the file that the clip streams and by the chart's text.
+    std::string PlayedPair(PlayedGame& game, const Files& older) const {
+        PressPlayInTheSongList(game, firstSong);
+        return KeptPair(older);
+    }
+
+    std::string KeptPair(const Files& older) const {
+        const auto clip = ResourceManager::Instance()->LoadAudio(std::to_string(firstSong));
+        const auto text = ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(firstSong)));
+        const auto length = [](const std::string& bytes) { return AudioClip::Stream("song", bytes)->Length(); };
+        EXPECT_NE(length(older.at(song)), length(renewed_.at(song))) << "the story needs releases told apart";
+        const std::string songRead = !clip                                         ? "no song"
+                                     : clip->Length() == length(older.at(song))    ? "old song"
+                                     : clip->Length() == length(renewed_.at(song)) ? "new song"
+                                                                                   : "another song";
+        const std::string chartRead = !text                         ? "no chart"
+                                      : *text == older.at(chart)    ? "old chart"
+                                      : *text == renewed_.at(chart) ? "new chart"
+                                                                    : "another chart";
+        return songRead + ", " + chartRead;
+    }
+
+    /// A session without a server, and one with it, each play the song from one release.
+    void NextSessionsPlayOnePair(const Files& older) {
+        {
+            GameSetup offline = Installed();
+            offline.settings.resourceServerUrl.clear();
+            PlayedGame game(offline);
+            TapTheWayHome(game.player);
+            EXPECT_THAT(PlayedPair(game, older), OnePair()) << "offline";
+        }
+        PlayedGame game(Installed());
+        TapTheWayHome(game.player);
+        EXPECT_THAT(PlayedPair(game, older), OnePair()) << "online";
+    }
+
+    static testing::Matcher<std::string> OnePair() {
+        return testing::AnyOf("old song, old chart", "new song, new chart");
+    }
+    /// Fetches the older pair; the next session previews the song and quits once the song's renewal has come and the
+    /// chart's has been asked for, which the server holds. Returns the older pair.
+    Files QuitAfterTheSongsRenewal() {
+        PlayedGame game(Installed());
+        const Files older = FetchTheOlderPair(game);
+        server_.Hold("/android/" + chart);
+        NextSession(game);
+        Preview(firstSong);
+        game.WaitFor("the song's renewal, and the request of its chart's",
+                     [&] { return SongRenewalCame() && Requests(chart) > 1; });
+        return older;
+    }
+
+    static void Preview(int id) {
+        SoundManager::Instance()->PlayMusic(Const::GetSongPath(Song(id)->File), 1, 0, 0, true);
+    }
+};
+
+TEST_F(RenewedPair, AQuitAfterTheSongsRenewalAndBeforeItsChartsLeavesTheNextSessionsOnePair) {
+    const Files older = QuitAfterTheSongsRenewal();
+    server_.Release("/android/" + chart);
+    NextSessionsPlayOnePair(older);
+}
+
+TEST_F(RenewedPair, ASongWhoseChartsRenewalFailsKeepsItsOlderPair) {
+    Files older;
+    {
+        PlayedGame game(Installed());
+        older = FetchTheOlderPair(game);
+        server_.On("/android/" + chart, ScriptedServer::Reply(404, "Not Found"));
+        NextSession(game);
+        Preview(firstSong);
+        game.WaitFor("the renewals to be tried", [&] { return SongRenewalCame() && Requests(chart) > 1; });
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+        EXPECT_THAT(PlayedPair(game, older), OnePair()) << "in the session of the failure";
+    }
+    NextSessionsPlayOnePair(older);
+}
+
+TEST_F(RenewedPair, AChartWhoseSongsRenewalIsCutHalfwayKeepsItsOlderPair) {
+    Files older;
+    {
+        PlayedGame game(Installed());
+        older = FetchTheOlderPair(game);
+        server_.On("/android/" + song, ScriptedServer::CutOff(renewed_.at(song), renewed_.at(song).size() / 2));
+        NextSession(game);
+        EXPECT_THAT(PlayedPair(game, older), OnePair()) << "the play that starts the renewals";
+        game.WaitForBoard(WndName::gameplay);
+        EndTheRun(game);
+        game.WaitFor("the renewals to be tried", [&] { return Requests(song) > 1 && Requests(chart) > 1; });
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    NextSessionsPlayOnePair(older);
+}
+
+TEST_F(RenewedPair, APreviewBeforeTheServersCheckAndAPlayAfterItRenewTheSongWithItsChart) {
+    Files older;
+    {
+        PlayedGame game(Installed());
+        older = FetchTheOlderPair(game);
+        server_.Hold("/android/allver-147.ver.txt");
+        game.player.Restart();
+        TapTheWayHome(game.player);
+        Preview(firstSong);
+        game.WaitFor("the preview", [] { return ResourceManager::Instance()->IsLoaded(std::to_string(firstSong)); });
+        server_.Release("/android/allver-147.ver.txt");
+        game.WaitFor("the renewals to be listed", [] {
+            const auto entry = ResmgrNative::Instance().GetResInfo("resources", Const::GetNotePath("1001"));
+            return entry && entry->HasNewerListedCopy();
+        });
+        EXPECT_THAT(PlayedPair(game, older), OnePair()) << "the play after the check";
+        game.WaitForBoard(WndName::gameplay);
+        EndTheRun(game);
+        game.WaitFor("the chart's renewal", [&] { return ReadFile(Cached(chart)) == renewed_.at(chart); });
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+        EXPECT_THAT(PlayedPair(game, older), OnePair()) << "a play after the renewal";
+        game.WaitForBoard(WndName::gameplay);
+        EndTheRun(game);
+    }
+    NextSessionsPlayOnePair(older);
+}
+
+TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
+    const Files older = QuitAfterTheSongsRenewal();
+    // What a kill between the moves leaves: the song's renewal in its place, then the chart's too, unrecorded.
+    const auto partial = [&](const std::string& path) { return fs::path(Cached(path).string() + ".temp"); };
+    ASSERT_FALSE(WriteFileAtomically(partial(chart), renewed_.at(chart)));
+    if (fs::exists(partial(song))) fs::rename(partial(song), Cached(song));
+    const Files moved = FilesUnder(data_.Path() / "vercache");
+    for (const auto& [chartMoved, chartFirst] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        fs::remove_all(data_.Path() / "vercache");
+        for (const auto& [path, bytes] : moved) {
+            ASSERT_FALSE(WriteFileAtomically(data_.Path() / "vercache" / path, bytes));
+        }
+        if (chartMoved) fs::rename(partial(chart), Cached(chart));
+        GameSetup offline = Installed();
+        offline.settings.resourceServerUrl.clear();
+        PlayedGame game(offline);
+        TapTheWayHome(game.player);
+        if (chartFirst) {
+            const std::string note = Const::GetNotePath(std::to_string(firstSong));
+            ResourceManager::Instance()->LoadText(note, nullptr);
+            game.WaitFor("the chart", [&] { return ResourceManager::Instance()->LoadText(note).has_value(); });
+        }
+        EXPECT_EQ(PlayedPair(game, older), "new song, new chart")
+            << (chartMoved ? "both moved" : "the song moved") << (chartFirst ? ", the chart read first" : "");
+    }
+}
+
 bool MusicPlays(const AudioClipPtr& clip) {
     const auto music = DataManager1::Instance()->GetCurrentAudioClip();
     return music && music->Clip() == clip && music->IsPlaying() && music->Time() > 0;

@@ -1,6 +1,7 @@
 #include "history/history.h"
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <set>
 #include <thread>
@@ -12,11 +13,15 @@
 #include <unistd.h>
 
 #include "content/resources/resource_fixture.h"
+#include "content/resources/versions/version_files.h"
+#include "engine/render/picture.h"
 #include "engine/storage/digest.h"
 #include "engine/storage/files.h"
+#include "history/power_cut.h"
 #include "history/session.h"
 #include "support/audio_files.h"
 #include "support/scripted_server.h"
+#include "support/zip_bytes.h"
 
 extern char** environ;
 
@@ -27,7 +32,16 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int firstBuild = 10;
+/// The song table, which the game reads as SongDataManager::TableName() gives it, pairs each song's audio with its
+/// chart.
+constexpr char songTablePath[] = "config-147/Tables/SoundData_cn.txt";
 const std::vector<std::string> configPaths = {"config-147/Tables/a.txt", "config-147/Tables/b.txt"};
+const std::vector<std::string> groups = {"config-147", "resources"};
+constexpr char indexPath[] = "vercache.ver.txt";
+/// A cover picture and a bundle, which the game loads at its start as the home screen does; they are renewed with the
+/// song table.
+constexpr char coverPath[] = "resources/Images/cover.png";
+constexpr char bundlePath[] = "resources/Bundles/effects.zip";
 const std::vector<std::string> songNames = {"1001", "1002", "1003", "1004", "1005", "1006"};
 constexpr std::size_t firstSongs = 4;  ///< The first version has the first four songs; later ones add the rest.
 constexpr char portalPage[] = "<html><body>Sign in to use this network.</body></html>";
@@ -61,7 +75,9 @@ bool IsText(const std::string& path) {
     return path.ends_with(".txt");
 }
 
-/// The bytes of each revision of each file; songs are real recordings, each its own tone.
+/// The bytes of each revision of each file; songs are real recordings, each its own tone, of a size that a player's
+/// songs have, so that work on them that lands on the frame's thread costs a frame what it costs a player. The song
+/// table's revision is the number of songs that it lists.
 class Catalogue {
 public:
     explicit Catalogue(fs::path scratch) : scratch_(std::move(scratch)) {}
@@ -69,22 +85,54 @@ public:
     const std::string& Bytes(const std::string& path, int revision) {
         std::string& bytes = made_[{path, revision}];
         if (!bytes.empty()) return bytes;
-        if (IsText(path)) {
+        if (path == songTablePath) {
+            bytes = "captions\nSongId\tSortId\tName\tUnlockType\tNote\tFile\n";
+            for (int song = 0; song < revision; ++song) {
+                bytes += fmt::format("{0}\t{1}\tSong {0}\t0\t{0}\t{0}\n", songNames.at(song), song + 1);
+            }
+        } else if (path == coverPath) {
+            const fs::path file = scratch_ / "cover.png";
+            if (!Picture(64, 64, Color::FromBytes(static_cast<std::uint8_t>(revision * 40), 90, 200, 255))
+                     .SavePng(file)) {
+                throw std::runtime_error("cannot write a cover");
+            }
+            bytes = ReadFile(file).value();
+        } else if (path == bundlePath) {
+            bytes = ZipBytes({{"effect.txt", fmt::format("effect revision {}\n", revision)}});
+        } else if (IsText(path)) {
             bytes = fmt::format("{} revision {}\n", path, revision);
             for (int line = 0; line < 24; ++line) bytes += fmt::format("{}\t{}\t{}\n", line, revision, path.size());
-            return bytes;
+        } else {
+            bytes = Song(path, revision);
         }
+        revisions_[{path, Sha1Base64(bytes)}] = revision;
+        return bytes;
+    }
+
+    /// The revision of a file that these bytes are; none for bytes never made.
+    std::optional<int> Revision(const std::string& path, const std::string& digest) const {
+        const auto found = revisions_.find({path, digest});
+        return found == revisions_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    /// A short recording repeated: a stream of frames, as long as a song. Each revision begins with its own tone, so
+    /// its bytes differ from the start.
+    std::string Song(const std::string& path, int revision) const {
+        constexpr std::size_t songBytes = 1 << 20;
         const auto song = std::ranges::find_if(songNames, [&](const auto& name) { return path == SongFile(name); });
         const double hertz = 220 + 10.0 * static_cast<double>(song - songNames.begin()) + 100.0 * revision;
         const fs::path file = scratch_ / "tone.mp3";
         WriteAudioFile(file, Tone(0.4, 22'050, 1, hertz));
-        bytes = ReadFile(file).value();
+        const std::string recording = ReadFile(file).value();
+        std::string bytes;
+        while (bytes.size() < songBytes) bytes += recording;
         return bytes;
     }
 
-private:
     fs::path scratch_;
     std::map<std::pair<std::string, int>, std::string> made_;
+    std::map<std::pair<std::string, std::string>, int> revisions_;
 };
 
 /// One published version of the whole content: each file's revision.
@@ -98,7 +146,7 @@ std::string LineEnds(std::string text, std::string_view end) {
 
 const char* AnswersName(Answers answers) {
     constexpr const char* names[] = {
-        "good", "silent", "stalled", "trickled", "a portal page", "wrong bytes", "converted line ends"};
+        "good", "silent", "stalled", "trickled", "a portal page", "wrong bytes", "converted line ends", "cut short"};
     return names[static_cast<int>(answers)];
 }
 
@@ -110,12 +158,32 @@ struct Drawn {
     std::optional<double> killAt;
     /// A good server, no fault, and a player who stays until nothing is left to fetch.
     bool calm = false;
+    /// Files answered otherwise than the rest, and how far a stalled answer goes for each file, as a share of it.
+    std::map<std::string, Answers> answersByFile;
+    std::map<std::string, double> stallShare;
+    /// The server publishes its next version this long after the session began.
+    std::optional<double> publishAt;
+    /// What the history does to the cache before the session: which kind of damage (none when negative), how, and a
+    /// number that picks the file.
+    int damageKind = -1;
+    int damageHow = 0;
+    int damagePick = 0;
+    std::string damage;
+    /// The power fails at the session's kill, or just after its quit.
+    bool powerCut = false;
 };
+
+enum DamageKind { DownloadedFile, VersionFile, FolderInPlace, WriteLeftovers };
+constexpr const char* damageNames[] = {"deletes", "empties", "cuts short", "zeroes"};
 
 class History {
 public:
     History(fs::path program, std::uint32_t seed)
-        : program_(std::move(program)), random_(seed), root_(Root(seed)), catalogue_(root_) {
+        : program_(std::move(program)),
+          random_(seed),
+          changes_(seed ^ 0x5bd1e995u),
+          root_(Root(seed)),
+          catalogue_(root_) {
         for (const char* folder : {"data", "install", "home", "plans"}) fs::create_directories(root_ / folder);
         Release first;
         for (const auto& path : configPaths) first[path] = 1;
@@ -145,23 +213,51 @@ public:
             Publish();
             events += fmt::format("the server publishes version {}; ", serverVersion_);
         }
+        events += UpdateOverRenewals();
         Drawn drawn = Draw();
+        DrawAnswersAndChanges(drawn);
+        const std::function<void()> publishDuring = [&] {
+            ++serverVersion_;
+            Publish();
+            Answer(drawn);
+        };
         if (skipped) {
             story.push_back(fmt::format("session {}: {}skipped", number, events));
+            if (drawn.publishAt) publishDuring();
             return true;
         }
-        story.push_back(fmt::format("session {}: {}{}", number, events, Describe(drawn)));
+        Damage(drawn);
+        story.push_back(fmt::format("session {}: {}{}{}", number, events + drawn.damage, Describe(drawn),
+                                    DescribeAnswersAndChanges(drawn)));
 
         Answer(drawn);
         const auto readable = Readable();
+        // A server behind the build is taken to have nothing newer, and so lists nothing for the game.
+        const auto served = serverVersion_ >= build_ ? SongsOf(ReleaseOf(serverVersion_)) : std::vector<std::string>{};
         const auto requestsBefore = RequestCounts();
+        const auto leftovers = Leftovers();
         faults_ = &faults;
-        const std::optional<SessionReport> report = Run(drawn.plan, drawn.killAt);
+        std::optional<PowerCut> power;
+        if (drawn.powerCut) power.emplace(Cache(), drawn.plan.journal);
+        const std::optional<SessionReport> report =
+            Run(drawn.plan, drawn.killAt, drawn.publishAt, drawn.publishAt ? publishDuring : nullptr);
         if (!report) return false;
+        const std::string lost = power ? power->Cut() : "";
         const auto requested = RequestedSince(requestsBefore);
         CheckSession(drawn, *report, readable);
+        CheckAgainstAGoodServer(drawn, *report, served);
+        for (const auto& song : report->unlisted) {
+            if (readable.contains(song))
+                Fault(fmt::format("{}, which has a copy on the device, is not in the song list", song));
+        }
+        CheckPairs("in the session", *report);
+        CheckTablesParse();
         for (const auto& play : report->plays) {
             if (play.arrived) played_.insert(play.song);
+        }
+        // A kill at a hand-over may come before the play is reported: both parts have come, so it could have begun.
+        for (const auto& [song, parts] : report->handedOver) {
+            if (parts.size() == 2) played_.insert(song);
         }
         const bool finished = report->ended;
         if (finished) {
@@ -173,6 +269,7 @@ public:
             story.back() += play.arrived ? fmt::format("; {} started after {:.2f} s", play.song, play.seconds)
                                          : fmt::format("; {} did not start", play.song);
         }
+        if (power) story.back() += "; " + lost;
 
         SessionPlan inspection = Base();
         inspection.inspect = true;
@@ -180,17 +277,34 @@ public:
         for (const auto& song : shipped_) {
             if (!played_.contains(song)) inspection.songsToPlay.push_back(song);
         }
+        const bool calm = drawn.calm && finished && !drawn.publishAt;
         if (const auto inspected = Run(inspection, std::nullopt)) {
-            CheckInspection(*inspected,
-                            drawn.calm && finished ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
+            CheckInspection(*inspected, calm ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
+            CheckPairs("offline", *inspected);
+            CheckNoOlderThanBuiltIn(*inspected);
+            if (calm) CheckNoOlderThanBefore(*inspected);
+            lastReads_ = inspected->reads;
+            for (const auto& [asset, loaded] : inspected->assets) {
+                if (!loaded) Fault(fmt::format("offline, the {} did not load, though the build ships it", asset));
+            }
+            for (const auto& song : inspected->unlisted) {
+                Fault(fmt::format("offline, {} is not in the song list, though it played before or is built in", song));
+            }
         }
         CheckFolders();
-        CheckNothingFetchedAgain(drawn.calm && finished, requested);
+        CheckDiskUse(leftovers);
+        CheckNothingFetchedAgain(calm, requested);
+        ForgetHealed();
         return faults.empty();
     }
 
 private:
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    // The draws added after the first histories come from a stream of their own, so that the named seeds still draw
+    // the sessions that found their faults.
+    bool ExtraChance(double p) { return std::bernoulli_distribution(p)(changes_); }
+    int ExtraBelow(int n) { return std::uniform_int_distribution(0, n - 1)(changes_); }
+    double ExtraBetween(double low, double high) { return std::uniform_real_distribution(low, high)(changes_); }
     int Below(int n) { return std::uniform_int_distribution(0, n - 1)(random_); }
     double Between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
     template <typename T>
@@ -231,17 +345,34 @@ private:
                 shipped_, [&](const auto& s) { return path == SongFile(s) || path == ChartFile(s); });
             if (!song || shippedSong) files[path] = catalogue_.Bytes(path, revision);
         }
+        AddSongTable(ReleaseOf(build_), files);
         return files;
     }
 
     Files OnTheServer() {
         Files files;
         for (const auto& [path, revision] : ReleaseOf(serverVersion_)) files[path] = catalogue_.Bytes(path, revision);
+        AddSongTable(ReleaseOf(serverVersion_), files);
         return files;
     }
 
+    /// A release's song table lists all of its songs, including those that a build does not ship.
+    void AddSongTable(const Release& release, Files& files) {
+        const int songs = static_cast<int>(SongsOf(release).size());
+        for (const char* path : {songTablePath, coverPath, bundlePath}) files[path] = catalogue_.Bytes(path, songs);
+    }
+
     void Allow(const Files& files) {
-        for (const auto& [path, bytes] : files) allowed_[path].insert(Sha1Base64(bytes));
+        for (const auto& [path, bytes] : files) {
+            allowed_[path].insert(Sha1Base64(bytes));
+            largest_[path] = std::max(largest_[path], bytes.size());
+        }
+        for (const auto& song : songNames) {
+            const auto audio = files.find(SongFile(song)), chart = files.find(ChartFile(song));
+            if (audio != files.end() && chart != files.end()) {
+                pairs_[song].emplace(Sha1Base64(audio->second), Sha1Base64(chart->second));
+            }
+        }
     }
 
     void Ship() {
@@ -331,7 +462,25 @@ private:
                 plan.actions.push_back({Action::Kind::Home, "", Between(0.1, 1)});
             }
         }
+        if (!drawn.calm) DrawDiskWindows(drawn);
         return drawn;
+    }
+
+    /// Kills aimed at the disk's narrow moments, when no other kill is drawn, and power cuts.
+    void DrawDiskWindows(Drawn& drawn) {
+        SessionPlan& plan = drawn.plan;
+        if (!drawn.killAt && plan.killAfterSyncs == 0) {
+            const int window = Below(10);
+            if (window == 0) plan.killAfterRenames = 1 + Below(6);
+            if (window == 1) {
+                plan.killInSave = 1 + Below(4);
+                plan.killInSaveAfterSync = Chance(0.5);
+            }
+            if (window == 2) plan.killAtHandOver = 1 + Below(4);
+        }
+        // Not on a disk whose syncs fail: the game cannot make anything durable there, and says so.
+        drawn.powerCut = plan.disk != DiskFault::FailedSync && Chance(0.25);
+        if (drawn.powerCut) plan.journal = root_ / "journal";
     }
 
     std::string Describe(const Drawn& drawn) const {
@@ -353,6 +502,14 @@ private:
         if (plan.killAfterSyncs > 0) {
             text += fmt::format(", a kill {:.3f} s after sync {} of the cache", plan.killDelay, plan.killAfterSyncs);
         }
+        if (plan.killAfterRenames > 0)
+            text += fmt::format(", a kill just after rename {} in the cache", plan.killAfterRenames);
+        if (plan.killInSave > 0) {
+            text += fmt::format(", a kill as table file {} is written aside, {} its sync", plan.killInSave,
+                                plan.killInSaveAfterSync ? "after" : "before");
+        }
+        if (plan.killAtHandOver > 0) text += fmt::format(", a kill at hand-over {}", plan.killAtHandOver);
+        if (drawn.powerCut) text += ", the power fails at the end";
         text += "; the player:";
         for (const Action& action : plan.actions) {
             switch (action.kind) {
@@ -371,13 +528,23 @@ private:
     void Answer(const Drawn& drawn) {
         for (const auto& [path, bytes] : Published(serverVersion_, OnTheServer())) {
             const bool versionFile = path.ends_with(".ver.txt");
-            const Answers answers = versionFile && drawn.tablesGood ? Answers::Good : drawn.answers;
+            const auto byFile = drawn.answersByFile.find(path);
+            const Answers answers = byFile != drawn.answersByFile.end() ? byFile->second
+                                    : versionFile && drawn.tablesGood   ? Answers::Good
+                                                                        : drawn.answers;
             const std::string url = "/android/" + path;
+            const auto share = drawn.stallShare.find(path);
+            const double stalledAt = share == drawn.stallShare.end() ? 0.5 : share->second;
             switch (answers) {
-                case Answers::Good: server_.On(url, ScriptedServer::Reply(200, bytes)); break;
+                case Answers::Good: server_.On(url, ScriptedServer::Ranged(bytes)); break;
                 case Answers::Silent: server_.On(url, ScriptedServer::Silence()); break;
                 case Answers::Stalled:
-                    server_.On(url, ScriptedServer::CutOff(bytes, std::min<std::size_t>(1000, bytes.size() / 2), true));
+                    server_.On(
+                        url, ScriptedServer::Ranged(
+                                 bytes, static_cast<std::size_t>(stalledAt * static_cast<double>(bytes.size())), true));
+                    break;
+                case Answers::CutShort:
+                    server_.On(url, ScriptedServer::Reply(200, bytes.substr(0, bytes.size() / 2)));
                     break;
                 case Answers::Trickled: server_.On(url, ScriptedServer::Trickle(std::chrono::milliseconds(100))); break;
                 case Answers::Portal: server_.On(url, ScriptedServer::Reply(200, portalPage)); break;
@@ -418,7 +585,10 @@ private:
     }
 
     /// Runs a session process, killed at `killAt` seconds if it is still running then. Nothing when it could not run.
-    std::optional<SessionReport> Run(SessionPlan plan, std::optional<double> killAt) {
+    /// `change`, when given, runs `changeAt` seconds into the session, or after it when it ends first.
+    std::optional<SessionReport> Run(SessionPlan plan, std::optional<double> killAt,
+                                     std::optional<double> changeAt = std::nullopt,
+                                     const std::function<void()>& change = nullptr) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) {
             Fault("cannot make a pipe");
@@ -453,7 +623,7 @@ private:
 
         std::string text;
         const auto began = Clock::now();
-        bool killed = false, open = true;
+        bool killed = false, open = true, changed = !change;
         int status = 0;
         for (bool exited = false; !exited || open;) {
             pollfd wanted{ends[0], POLLIN};
@@ -466,6 +636,10 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
             const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+            if (!changed && changeAt && seconds >= *changeAt) {
+                change();
+                changed = true;
+            }
             if (!killed && ((killAt && seconds >= *killAt) || seconds > sessionSeconds)) {
                 if (!killAt || seconds < *killAt) Fault(fmt::format("the session still ran after {} s", seconds));
                 kill(child, SIGKILL);
@@ -474,8 +648,9 @@ private:
             if (!exited && waitpid(child, &status, WNOHANG) == child) exited = true;
         }
         close(ends[0]);
+        if (!changed) change();
         SessionReport report = SessionReport::Parse(text);
-        const bool killedItself = plan.killAfterSyncs > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool killedItself = plan.KillsItself() && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (!killed && !killedItself && !(WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.ended)) {
             Fault(fmt::format("the session ended with status {}: {}", status, text.substr(0, 400)));
         }
@@ -498,6 +673,14 @@ private:
             Fault(fmt::format("{} syncs under the cache ran on the frame's thread, the first of {}", report.frameSyncs,
                               report.frameSync));
         }
+        if (report.frameRenames > 0) {
+            Fault(fmt::format("{} renames under the cache ran on the frame's thread, the first into {}",
+                              report.frameRenames, report.frameRename));
+        }
+        if (report.frameDigests > 0) {
+            Fault(fmt::format("{} digests of content files ran on the frame's thread, the first of {} bytes",
+                              report.frameDigests, report.frameDigestBytes));
+        }
         if (report.quitSeconds > quitSeconds) Fault(fmt::format("the quit took {:.2f} s", report.quitSeconds));
         if (report.peakKilobytes > peakKilobytes) {
             Fault(fmt::format("the session's memory peaked at {} kB", report.peakKilobytes));
@@ -509,6 +692,7 @@ private:
     /// copy, and the tables, which the background update brings.
     static std::set<std::string> Touched(const SessionPlan& plan, const SessionReport& report) {
         std::set<std::string> paths(configPaths.begin(), configPaths.end());
+        paths.insert(songTablePath);
         // Entering a run gives up the downloads of previews, and may give up their renewals too.
         const bool entered = std::ranges::any_of(plan.actions, [](const Action& action) {
             return action.kind == Action::Kind::EnterRun || action.kind == Action::Kind::Pause;
@@ -550,7 +734,7 @@ private:
             }
         }
         for (const auto& [path, digest] : report.reads) {
-            if (digest.empty()) continue;
+            if (digest.empty() || damaged_.contains(path)) continue;
             if (!allowed_[path].contains(digest)) Fault("offline, a read of " + path + " gave bytes never published");
         }
         if (!touched) return;
@@ -573,7 +757,7 @@ private:
             // Partial downloads, the tables and what a kill left of a table's atomic replacement.
             const bool content = !path.ends_with(".temp") && !path.ends_with(".ver.txt") &&
                                  !entry.path().filename().string().starts_with(".writing-");
-            if (!content) continue;
+            if (!content || damaged_.contains(path)) continue;
             const auto bytes = ReadFile(entry.path());
             if (!bytes || !allowed_[path].contains(Sha1Base64(*bytes))) {
                 Fault(fmt::format("the cache holds {} of {} bytes, which is no published copy", path,
@@ -608,6 +792,254 @@ private:
         }
     }
 
+    /// After an update of the game, a cache that holds renewals of built-in files meets a build that may be ahead of
+    /// them or behind; such updates come more often than others.
+    std::string UpdateOverRenewals() {
+        const Files built = BuiltIn();
+        const bool renewed = std::ranges::any_of(built, [&](const auto& file) {
+            const auto cached = ReadFile(Cache() / file.first);
+            return cached && *cached != file.second;
+        });
+        if (!renewed || !ExtraChance(0.25)) return "";
+        // The update draws from the stream of the later draws, so that the earlier draws stay as they were.
+        std::swap(random_, changes_);
+        UpdateTheGame();
+        std::swap(random_, changes_);
+        return fmt::format("the game updates to version {} over renewed built-in files; ", build_);
+    }
+
+    /// Answers file by file, a version published while the player is in the game, and damage to the cache before it.
+    void DrawAnswersAndChanges(Drawn& drawn) {
+        const Files published = Published(serverVersion_, OnTheServer());
+        for (const auto& [path, bytes] : published) drawn.stallShare[path] = ExtraChance(0.25) ? 1 : ExtraBetween(0, 1);
+        if (!drawn.offline && ExtraChance(0.2)) drawn.publishAt = ExtraBetween(0.2, 4);
+        if (ExtraChance(0.25)) {
+            drawn.damageKind = ExtraBelow(4);
+            drawn.damageHow = ExtraBelow(4);
+            drawn.damagePick = ExtraBelow(1000);
+        }
+        if (drawn.calm || drawn.offline || !ExtraChance(0.4)) return;
+        const auto badAnswer = [&] { return static_cast<Answers>(1 + ExtraBelow(7)); };
+        const std::string table = ExtraChance(0.5) ? "config-147.ver.txt" : "resources.ver.txt";
+        switch (ExtraBelow(3)) {
+            case 0:
+                drawn.answersByFile["allver-147.ver.txt"] = Answers::Good;
+                drawn.answersByFile[table] = badAnswer();
+                break;
+            case 1: drawn.answersByFile[table] = Answers::CutShort; break;
+            default:
+                for (const auto& [path, bytes] : published) {
+                    if (!path.ends_with(".ver.txt"))
+                        drawn.answersByFile[path] = ExtraChance(0.5) ? Answers::Good : badAnswer();
+                }
+        }
+    }
+
+    std::string DescribeAnswersAndChanges(const Drawn& drawn) const {
+        std::string text;
+        for (const auto& [path, answers] : drawn.answersByFile) {
+            if (answers != drawn.answers) text += fmt::format(", {} answers {}", path, AnswersName(answers));
+        }
+        if (drawn.publishAt)
+            text += fmt::format(", the server publishes its next version at {:.2f} s", *drawn.publishAt);
+        return text;
+    }
+
+    /// Applies the damage drawn, to a file picked among those that it can hit. The songs whose files it hits no longer
+    /// count as playable offline; damaged files are not judged until they are whole again.
+    void Damage(Drawn& drawn) {
+        if (drawn.damageKind < 0 || !fs::exists(Cache())) return;
+        std::vector<std::string> downloaded, served;
+        for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
+            if (shipped_.contains(song)) continue;
+            served.push_back(song);
+            for (const auto& path : {SongFile(song), ChartFile(song)}) {
+                if (fs::is_regular_file(Cache() / path)) downloaded.push_back(path);
+            }
+        }
+        const auto pick = [&](const std::vector<std::string>& from) { return from.at(drawn.damagePick % from.size()); };
+        const auto damage = [&](const std::string& path) {
+            const fs::path file = Cache() / path;
+            const auto bytes = ReadFile(file).value_or("");
+            std::error_code ignored;
+            switch (drawn.damageHow) {
+                case 0: fs::remove(file, ignored); break;
+                case 1: std::ofstream(file, std::ios::binary | std::ios::trunc).flush(); break;
+                case 2:
+                    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+                    break;
+                default: std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(bytes.size(), '\0');
+            }
+            damaged_.insert(path);
+            drawn.damage = fmt::format("the history {} {}; ", damageNames[drawn.damageHow], path);
+        };
+        switch (drawn.damageKind) {
+            case DownloadedFile:
+                if (downloaded.empty()) return;
+                damage(pick(downloaded));
+                played_.erase(fs::path(pick(downloaded)).stem());
+                return;
+            case VersionFile: {
+                const std::string path = pick({indexPath, GroupTableName(groups[0]), GroupTableName(groups[1])});
+                if (fs::exists(Cache() / path)) damage(path);
+                return;
+            }
+            case FolderInPlace: {
+                if (served.empty()) return;
+                const std::string song = pick(served);
+                std::error_code ignored;
+                fs::remove(Cache() / SongFile(song), ignored);
+                fs::create_directories(Cache() / SongFile(song) / "inside");
+                played_.erase(song);
+                drawn.damage = fmt::format("the history puts a folder in the place of {}; ", SongFile(song));
+                return;
+            }
+            default:
+                std::ofstream(Cache() / ".writing-123") << "Ver:1";
+                fs::create_directories(Cache() / "resources/Songs");
+                std::ofstream(Cache() / "resources/Songs/.writing-4567") << "a table's line";
+                std::ofstream(Cache() / "resources/Songs/0999.mp3.temp") << std::string(4096, 'x');
+                drawn.damage = "the history leaves what writes leave behind; ";
+        }
+    }
+
+    /// Files that no listing accounts for, which the game's start is to remove: what a write leaves when it is cut
+    /// short, and partial files of no published file.
+    std::set<std::string> Leftovers() const {
+        std::set<std::string> leftovers;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(Cache(), missing)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string path = entry.path().lexically_relative(Cache());
+            const bool writing = entry.path().filename().string().starts_with(".writing-");
+            const bool strayPartial = path.ends_with(".temp") && !largest_.contains(path.substr(0, path.size() - 5));
+            if (writing || strayPartial) leftovers.insert(path);
+        }
+        return leftovers;
+    }
+
+    /// One copy of each file and a partial one at the most, partial files no longer than a listing of their file, and
+    /// no leftovers that outlast the starts after them.
+    void CheckDiskUse(const std::set<std::string>& leftoversBefore) {
+        for (const auto& path : leftoversBefore) {
+            if (fs::exists(Cache() / path))
+                Fault(path + ", left by a write before the session, outlasted the starts after it");
+        }
+        std::uintmax_t total = 0, bound = 1 << 20;
+        for (const auto& [path, size] : largest_) bound += 2 * size;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(Cache(), missing)) {
+            if (!entry.is_regular_file()) continue;
+            total += entry.file_size();
+            const std::string path = entry.path().lexically_relative(Cache());
+            if (!path.ends_with(".temp")) continue;
+            const auto listed = largest_.find(path.substr(0, path.size() - 5));
+            if (listed != largest_.end() && entry.file_size() > listed->second) {
+                Fault(fmt::format("the partial file {} holds {} bytes, more than any listing of its file ({})", path,
+                                  entry.file_size(), listed->second));
+            }
+        }
+        if (total > bound) Fault(fmt::format("the cache holds {} bytes, more than two copies of each file", total));
+    }
+
+    /// The index and the tables in the cache parse, unless the history itself damaged them and nothing rewrote them
+    /// since: then the offline inspection judges what the game makes of them.
+    void CheckTablesParse() {
+        const auto check = [&](const std::string& path, const auto& parse) {
+            const auto text = ReadFile(Cache() / path);
+            if (!text || damaged_.contains(path)) return;
+            try {
+                if (!parse(*text)) Fault(fmt::format("after the session, {} has no version", path));
+            } catch (const std::exception& error) {
+                Fault(fmt::format("after the session, {} does not parse: {}", path, error.what()));
+            }
+        };
+        check(indexPath, [](const std::string& text) { return ParseVersionIndex(text).ver.has_value(); });
+        for (const auto& group : groups) {
+            check(GroupTableName(group),
+                  [](const std::string& text) { return ParseGroupTable(text, TableSource::Cache).header.has_value(); });
+        }
+    }
+
+    /// A song and the chart read with it are a pair that a build or the server published together.
+    void CheckPairs(std::string_view where, const SessionReport& report) {
+        for (const auto& [song, songDigest, chartDigest] : report.pairs) {
+            if (songDigest == "-" || chartDigest == "-") continue;
+            if (damaged_.contains(SongFile(song)) || damaged_.contains(ChartFile(song))) continue;
+            if (pairs_[song].contains({songDigest, chartDigest})) continue;
+            Fault(fmt::format("{}, {} played {} of its song with {} of its chart, which were never published together",
+                              where, song, RevisionName(SongFile(song), songDigest),
+                              RevisionName(ChartFile(song), chartDigest)));
+        }
+    }
+
+    std::string RevisionName(const std::string& path, const std::string& digest) const {
+        const auto revision = catalogue_.Revision(path, digest);
+        return revision ? fmt::format("revision {}", *revision) : "a copy never published";
+    }
+
+    /// No file reads an older copy than the build ships.
+    void CheckNoOlderThanBuiltIn(const SessionReport& report) {
+        for (const auto& [path, built] : BuiltIn()) {
+            const auto read = report.reads.find(path);
+            if (read == report.reads.end() || read->second.empty() || damaged_.contains(path)) continue;
+            const auto readRevision = catalogue_.Revision(path, read->second);
+            const auto builtRevision = catalogue_.Revision(path, Sha1Base64(built));
+            if (readRevision && builtRevision && *readRevision < *builtRevision) {
+                Fault(fmt::format("offline, {} reads revision {}, older than the build's revision {}", path,
+                                  *readRevision, *builtRevision));
+            }
+        }
+    }
+
+    /// After a calm session no file reads an older copy than the inspection before it read, unless the history
+    /// damaged it since.
+    void CheckNoOlderThanBefore(const SessionReport& report) {
+        for (const auto& [path, digest] : report.reads) {
+            const auto before = lastReads_.find(path);
+            if (digest.empty() || before == lastReads_.end() || before->second.empty() || damaged_.contains(path)) {
+                continue;
+            }
+            const auto now = catalogue_.Revision(path, digest), then = catalogue_.Revision(path, before->second);
+            if (now && then && *now < *then) {
+                Fault(
+                    fmt::format("after a calm session, {} reads revision {}, older than the revision {} that it read "
+                                "before",
+                                path, *now, *then));
+            }
+        }
+    }
+
+    /// Against a good server every song that it lists plays on the press, within the player's patience.
+    void CheckAgainstAGoodServer(const Drawn& drawn, const SessionReport& report,
+                                 const std::vector<std::string>& served) {
+        if (!drawn.calm) return;
+        const auto listed = [&](const std::string& song) { return std::ranges::find(served, song) != served.end(); };
+        for (const auto& play : report.plays) {
+            if (listed(play.song) && !play.arrived) {
+                Fault(fmt::format("against a good server, pressing play on {} did not start the run in {:.0f} s",
+                                  play.song, play.seconds));
+            }
+        }
+        for (const auto& song : report.unlisted) {
+            if (listed(song)) Fault(fmt::format("against a good server, {} never showed in the song list", song));
+        }
+    }
+
+    /// Damaged files that are whole again, or gone, and tables that parse again, are judged again.
+    void ForgetHealed() {
+        std::erase_if(damaged_, [&](const std::string& path) {
+            const auto bytes = ReadFile(Cache() / path);
+            if (!path.ends_with(".ver.txt")) return !bytes || allowed_[path].contains(Sha1Base64(*bytes));
+            try {
+                return bytes && (path == indexPath ? ParseVersionIndex(*bytes).ver.has_value()
+                                                   : ParseGroupTable(*bytes, TableSource::Cache).header.has_value());
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
+    }
+
     fs::path Root(std::uint32_t seed) {
         if (const char* keep = std::getenv("HISTORY_KEEP")) {
             const fs::path root = fs::path(keep) / std::to_string(seed);
@@ -619,6 +1051,7 @@ private:
 
     fs::path program_;
     std::mt19937 random_;
+    std::mt19937 changes_;
     /// Where the history keeps its folders: a temporary one, or one under HISTORY_KEEP that stays for a look.
     std::optional<TempFolder> temporary_;
     fs::path root_;
@@ -631,6 +1064,13 @@ private:
     Files installed_;
     /// Every copy of each file that the build or the server has offered.
     std::map<std::string, std::set<std::string>> allowed_;
+    /// The largest copy of each file that was offered, and the pairs of a song's and its chart's digests.
+    std::map<std::string, std::size_t> largest_;
+    std::map<std::string, std::set<std::pair<std::string, std::string>>> pairs_;
+    /// Files that the history damaged and that the game has not made whole since.
+    std::set<std::string> damaged_;
+    /// What each file read in the last offline inspection.
+    std::map<std::string, std::string> lastReads_;
     /// Songs that played, and so must play again offline.
     std::set<std::string> played_;
     /// The versions of the last calm session and what it fetched, while calm sessions follow it.

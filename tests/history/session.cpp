@@ -10,7 +10,6 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "content/resources/controlled_syncs.h"
@@ -18,10 +17,13 @@
 #include "content/resources/resmgr_native.h"
 #include "content/resources/resource_manager.h"
 #include "data/constants/const.h"
+#include "data/songs/song_data_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/logbook.h"
 #include "engine/host/host_settings.h"
 #include "engine/storage/digest.h"
 #include "framework/boards/window_manager.h"
+#include "history/disk_windows.h"
 #include "support/full_disk.h"
 
 namespace hm {
@@ -39,6 +41,14 @@ constexpr double staySeconds = 30;
 constexpr double slowDiskSeconds = 0.15;
 /// A sync held "for ever" is let go this long after the quit has begun, so that a hung quit shows as a long one.
 constexpr double heldPastQuitSeconds = 5;
+
+/// The digest of bytes that the game read, taken on a thread of its own, so that the frame's thread digests nothing
+/// for the test; "-" for none.
+std::string DigestAside(const std::string* bytes) {
+    std::string digest = "-";
+    if (bytes) std::jthread([&] { digest = Sha1Base64(*bytes); }).join();
+    return digest;
+}
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -101,9 +111,38 @@ public:
         bool local = false;
         ResourceManager::Instance()->BeginInit([&] { local = true; });
         FramesUntil([&] { return local; }, startSeconds);
-        ResourceManager::Instance()->LoadAllConfig();
+        const auto configured = LoadConfiguration();
         if (!plan_.server.empty()) ResourceManager::Instance()->InitRemote([this] { checked_ = true; });
+        ParseSongTable(*configured);
         report_.Line("started");
+        LoadCoverAndBundle();
+    }
+
+    /// As the home screen does: a cover picture and a bundle, each reported when it has called back.
+    void LoadCoverAndBundle() {
+        ResourceManager::Instance()->LoadTexture("cover", [this](const SpritePtr& sprite) {
+            report_.Line(fmt::format("asset cover {}", static_cast<int>(sprite != nullptr)));
+            ++assetsLoaded_;
+        });
+        ResmgrNative::Instance().LoadAssetBundleAsync(
+            Const::RES_GROUP_RES, "Bundles/effects.zip", "", [this](const auto& bundle, const std::string&) {
+                report_.Line(fmt::format("asset bundle {}", static_cast<int>(bundle != nullptr)));
+                ++assetsLoaded_;
+            });
+    }
+
+    /// Reads the tables as the game's start-up does, and returns what turns true once they have been read.
+    static std::shared_ptr<bool> LoadConfiguration() {
+        auto loaded = std::make_shared<bool>(false);
+        ResourceManager::Instance()->LoadAllConfig([loaded] { *loaded = true; });
+        return loaded;
+    }
+
+    /// The song table, which pairs each song's audio with its chart, is parsed once the tables have been read, as at
+    /// the game's start; the server's check runs meanwhile.
+    void ParseSongTable(const bool& configured) {
+        FramesUntil([&] { return configured; }, startSeconds);
+        SongDataManager::Instance().Reload();
     }
 
     void Act(const Action& action) {
@@ -116,6 +155,7 @@ public:
                 resources->LoadAudio(
                     action.song,
                     [this, began, song = action.song, checked = FirstAfterCheck(action.song)](const auto& clip) {
+                        DiskWindows::HandedOver();
                         report_.Line(fmt::format("preview {} {} {} {}", song, static_cast<int>(clip != nullptr),
                                                  Since(began), static_cast<int>(checked)));
                     },
@@ -147,8 +187,9 @@ public:
         const std::string chart = Const::GetNotePath(song);
         const auto began = Clock::now();
         const bool checked = FirstAfterCheck(song);
-        resources->LoadAudio(song, [](const auto&) {});
-        resources->LoadText(chart, [](const auto&) {});
+        resources->LoadAudio(song, [this, song](const auto& clip) { HandedOver(song, "song", clip != nullptr); });
+        resources->LoadText(chart,
+                            [this, song](const auto& text) { HandedOver(song, "chart", text && !text->empty()); });
         const bool arrived = FramesUntil(
             [&] {
                 const auto text = resources->LoadText(chart);
@@ -157,6 +198,26 @@ public:
             plan_.patience);
         report_.Line(
             fmt::format("play {} {} {} {}", song, static_cast<int>(arrived), Since(began), static_cast<int>(checked)));
+        if (arrived) ReportPair(song);
+    }
+
+    /// The digests of the bytes that the song's clip streams and of the chart that the play read, which must be of one
+    /// release. They are taken on a thread of their own, so that the frame's thread reads no cache file for the test.
+    void ReportPair(const std::string& song) {
+        const auto resources = ResourceManager::Instance();
+        const auto clip = resources->LoadAudio(song);
+        const auto chart = resources->LoadText(Const::GetNotePath(song));
+        std::shared_ptr<const std::string> streamed;
+        std::jthread([&] { streamed = clip ? clip->StreamedBytes() : nullptr; }).join();
+        report_.Line(
+            fmt::format("pair {} {} {}", song, DigestAside(streamed.get()), DigestAside(chart ? &*chart : nullptr)));
+    }
+
+    /// Reports a part of a play that the store handed over before the session may be killed for it, so that a song
+    /// whose parts both came counts as played.
+    void HandedOver(const std::string& song, const char* part, bool arrived) {
+        report_.Line(fmt::format("handed {} {} {}", song, part, static_cast<int>(arrived)));
+        DiskWindows::HandedOver();
     }
 
     /// The store is asked for the song for the first time in this session, and the server has listed what is new. A
@@ -180,6 +241,7 @@ public:
 
     /// Reads every file that the tables list and that has a copy here, and reports its digest.
     void ReadEveryFile() {
+        FramesUntil([&] { return assetsLoaded_ == 2; }, staySeconds);
         auto& store = ResmgrNative::Instance();
         auto pending = std::make_shared<int>(0);
         for (const std::string& group : {Const::RES_GROUP_CONFIG(), std::string(Const::RES_GROUP_RES)}) {
@@ -194,7 +256,8 @@ public:
                 ++*pending;
                 store.LoadAssetByteAsync(group, entry->name, "", [this, path, pending](const auto& bytes, auto&) {
                     --*pending;
-                    report_.Line(fmt::format("read {} {}", path, bytes && !bytes->empty() ? Sha1Base64(*bytes) : "-"));
+                    report_.Line(
+                        fmt::format("read {} {}", path, DigestAside(bytes && !bytes->empty() ? &*bytes : nullptr)));
                 });
             }
         }
@@ -212,6 +275,7 @@ public:
         }
         report_.Line(fmt::format("frame {}", longestFrame_));
         report_.Line(fmt::format("framesyncs {} {}", count, first.empty() ? "-" : first));
+        for (const auto& line : DiskWindows::FrameWork(syncs, cache, frameThread)) report_.Line(line);
         const auto began = Clock::now();
         app_.reset();
         report_.Line(fmt::format("quit {}", Since(began)));
@@ -232,7 +296,18 @@ private:
     /// The server's check has called back.
     bool checked_ = false;
     std::set<std::string> asked_;
+    int assetsLoaded_ = 0;
 };
+
+/// The most memory that this process has held since it started. Not what `getrusage` reports, which also counts the
+/// history's own memory at the moment that it started the session.
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
 
 Action::Kind KindNamed(const std::string& name) {
     for (int kind = 0; kind < std::ssize(actionNames); ++kind) {
@@ -249,6 +324,10 @@ std::string SessionPlan::Format() const {
     if (!server.empty()) text += fmt::format("server {}\n", server);
     if (!failedSync.empty()) text += fmt::format("failedsync {}\n", failedSync);
     if (killAfterSyncs > 0) text += fmt::format("killafter {} {}\n", killAfterSyncs, killDelay);
+    if (killAfterRenames > 0) text += fmt::format("killafterrename {}\n", killAfterRenames);
+    if (killInSave > 0) text += fmt::format("killinsave {} {}\n", killInSave, static_cast<int>(killInSaveAfterSync));
+    if (killAtHandOver > 0) text += fmt::format("killathandover {}\n", killAtHandOver);
+    if (!journal.empty()) text += fmt::format("journal {}\n", journal.string());
     for (const Action& action : actions) {
         text += fmt::format("action {} {} {}\n", actionNames[static_cast<int>(action.kind)],
                             action.song.empty() ? "-" : action.song, action.seconds);
@@ -271,6 +350,10 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
         if (key == "releaseat") lines >> plan.releaseAt;
         if (key == "fullat") lines >> plan.fullAt;
         if (key == "killafter") lines >> plan.killAfterSyncs >> plan.killDelay;
+        if (key == "killafterrename") lines >> plan.killAfterRenames;
+        if (key == "killinsave") lines >> plan.killInSave >> plan.killInSaveAfterSync;
+        if (key == "killathandover") lines >> plan.killAtHandOver;
+        if (key == "journal") lines >> plan.journal;
         if (key == "patience") lines >> plan.patience;
         if (key == "stays") lines >> plan.staysUntilDone;
         if (key == "inspect") lines >> plan.inspect;
@@ -296,6 +379,10 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
     return plan;
 }
 
+bool SessionPlan::KillsItself() const {
+    return killAfterSyncs > 0 || killAfterRenames > 0 || killInSave > 0 || killAtHandOver > 0;
+}
+
 SessionReport SessionReport::Parse(const std::string& text) {
     SessionReport report;
     std::istringstream lines(text);
@@ -308,9 +395,28 @@ SessionReport SessionReport::Parse(const std::string& text) {
         if (key == "drained") words >> report.drained;
         if (key == "frame") words >> report.longestFrame;
         if (key == "framesyncs") words >> report.frameSyncs >> report.frameSync;
+        if (key == "handed") {
+            std::string song, part;
+            bool arrived = false;
+            words >> song >> part >> arrived;
+            if (arrived) report.handedOver[song].insert(part);
+        }
+        if (key == "framerenames") words >> report.frameRenames >> report.frameRename;
+        if (key == "framedigests") words >> report.frameDigests >> report.frameDigestBytes;
         if (key == "quit") words >> report.quitSeconds;
         if (key == "peak") words >> report.peakKilobytes;
         if (key == "exception") report.exceptions.push_back(line.substr(key.size()));
+        if (key == "asset") {
+            std::string name;
+            words >> name;
+            words >> report.assets[name];
+        }
+        if (key == "unlisted") words >> report.unlisted.emplace_back();
+        if (key == "pair") {
+            Pair pair;
+            words >> pair.song >> pair.songDigest >> pair.chartDigest;
+            report.pairs.push_back(pair);
+        }
         if (key == "play" || key == "preview") {
             Load load;
             words >> load.song >> load.arrived >> load.seconds >> load.afterCheck;
@@ -331,6 +437,7 @@ int RunSession(const fs::path& planFile) {
     const fs::path cache = plan.data / "vercache";
 
     ControlledSyncs syncs;
+    const DiskWindows windows(plan, syncs);
     if (plan.disk == DiskFault::FailedSync) syncs.Fail(cache / plan.failedSync, EIO);
     if (plan.disk == DiskFault::SlowSync) syncs.Hold(cache);
     std::optional<Clock::time_point> quitBegan;
@@ -394,9 +501,7 @@ int RunSession(const fs::path& planFile) {
         }
         session.Quit(syncs);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    report.Line(fmt::format("peak {}", usage.ru_maxrss));
+    report.Line(fmt::format("peak {}", PeakKilobytes()));
     report.Line("end");
     return 0;
 }

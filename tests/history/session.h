@@ -2,13 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace hm {
 
 /// How the server answers during a session.
-enum class Answers { Good, Silent, Stalled, Trickled, Portal, WrongBytes, ConvertedLineEnds };
+enum class Answers { Good, Silent, Stalled, Trickled, Portal, WrongBytes, ConvertedLineEnds, CutShort };
 
 /// What goes wrong with the disk during a session.
 enum class DiskFault { None, FailedSync, SlowSync, Full, SlowDisk };
@@ -44,6 +45,21 @@ struct SessionPlan {
     /// the moments just after a download's file or the tables were made durable, or while they are.
     int killAfterSyncs = 0;
     double killDelay = 0;
+    /// When above zero, the session kills itself just after the rename under the cache of that count: a download
+    /// moved into place or a table replaced, before anything else happens.
+    int killAfterRenames = 0;
+    /// When above zero, it kills itself during a save of the tables: at the sync of the table file of that count that
+    /// is written aside, before the sync or just after it, and so before its rename.
+    int killInSave = 0;
+    bool killInSaveAfterSync = false;
+    /// When above zero, it kills itself on the load callback of that count that it receives: a hand-over, most often
+    /// before the tables that record it are saved.
+    int killAtHandOver = 0;
+    /// Where the session journals what its syncs make durable, for a power cut; empty for none.
+    std::filesystem::path journal;
+
+    /// The session kills itself at a moment that the plan names.
+    bool KillsItself() const;
 
     std::vector<Action> actions;
     /// How long the player waits on the loading board before going back.
@@ -69,6 +85,18 @@ struct SessionReport {
     };
     std::vector<Load> plays;
     std::vector<Load> previews;
+    /// Songs that the player waited for in vain to see in the song list.
+    std::vector<std::string> unlisted;
+    /// Whether the cover picture and the bundle loaded, by "cover" and "bundle", once they called back.
+    std::map<std::string, bool> assets;
+    /// For each play that started: the digests of what the song's clip streams and of the chart read with it, "-" for
+    /// none.
+    struct Pair {
+        std::string song, songDigest, chartDigest;
+    };
+    std::vector<Pair> pairs;
+    /// The parts of each play, "song" and "chart", that the store handed over.
+    std::map<std::string, std::set<std::string>> handedOver;
     /// The digest of what a read of each listed file gave; empty where there was no copy to read.
     std::map<std::string, std::string> reads;
     bool started = false;
@@ -78,6 +106,11 @@ struct SessionReport {
     /// Syncs of files under the cache that ran on the frame's thread, and the first of them.
     int frameSyncs = 0;
     std::string frameSync;
+    /// Renames under the cache and digests of content files that ran on the frame's thread, and the first of each.
+    int frameRenames = 0;
+    std::string frameRename;
+    int frameDigests = 0;
+    std::size_t frameDigestBytes = 0;
     double quitSeconds = 0;
     long peakKilobytes = 0;
     std::vector<std::string> exceptions;

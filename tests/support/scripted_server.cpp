@@ -44,7 +44,43 @@ std::string PathOf(const std::string& head) {
     return words.size() < 2 ? "" : words[1];
 }
 
+/// The first byte that a request's "Range: bytes=N-" asks for; 0 without a range.
+std::size_t RangeStart(const std::string& head) {
+    for (const auto& line : Split(head, '\n')) {
+        const std::string lower = ToLowerAscii(line);
+        if (!lower.starts_with("range:")) continue;
+        const auto equals = lower.find("bytes=");
+        if (equals == std::string::npos) return 0;
+        return std::strtoull(lower.c_str() + equals + 6, nullptr, 10);
+    }
+    return 0;
+}
+
+/// What a ranged answer sends for a request's head.
+std::string RangedBytes(const ScriptedServer::Answer& answer, const std::string& head) {
+    const std::string& body = *answer.ranged;
+    const std::size_t start = RangeStart(head);
+    if (start >= body.size() && start > 0) {
+        return fmt::format(
+            "HTTP/1.1 416 Scripted\r\nConnection: close\r\nContent-Range: bytes */{}\r\n"
+            "Content-Length: 0\r\n\r\n",
+            body.size());
+    }
+    const std::string head200 =
+        fmt::format("HTTP/1.1 200 Scripted\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", body.size());
+    const std::string head206 = fmt::format(
+        "HTTP/1.1 206 Scripted\r\nConnection: close\r\nContent-Range: bytes {}-{}/{}\r\nContent-Length: {}\r\n\r\n",
+        start, body.size() - 1, body.size(), body.size() - start);
+    const std::size_t end = std::max(start, std::min(answer.rangedUpTo, body.size()));
+    return (start == 0 ? head200 : head206) + body.substr(start, end - start);
+}
+
 }  // namespace
+
+ScriptedServer::Answer ScriptedServer::Ranged(std::string body, std::size_t upTo, bool thenHang) {
+    Answer answer{.thenHang = thenHang, .ranged = std::move(body), .rangedUpTo = upTo};
+    return answer;
+}
 
 ScriptedServer::Answer ScriptedServer::Reply(int status, std::string_view body, std::string_view headers) {
     return {fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status,
@@ -96,7 +132,10 @@ ScriptedServer::Answer ScriptedServer::AnswerTo(const std::string& head) {
     const std::scoped_lock lock(mutex_);
     requests_[path].push_back(head);
     const auto found = answers_.find(path);
-    return found == answers_.end() ? Reply(404, "Not here") : found->second;
+    if (found == answers_.end()) return Reply(404, "Not here");
+    Answer answer = found->second;
+    if (answer.ranged) answer.bytes = RangedBytes(answer, head);
+    return answer;
 }
 
 bool ScriptedServer::Held(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -13,8 +14,8 @@
 
 namespace hm {
 
-/// An HTTP server on loopback that answers exactly as it is told, however wrong that is. It ignores the Range header,
-/// and answers 404 for a path without an answer.
+/// An HTTP server on loopback that answers exactly as it is told, however wrong that is. It ignores the Range header
+/// unless an answer is made to honour it, and answers 404 for a path without an answer.
 class ScriptedServer {
 public:
     /// The bytes to send, after which the connection is closed or left hanging.
@@ -23,6 +24,9 @@ public:
         bool thenHang = false;
         /// When set, the bytes are followed by one more byte at each such interval, without end.
         std::chrono::milliseconds trickle{0};
+        /// For an answer that honours "Range: bytes=N-": the whole body, and how much of it is sent at the most.
+        std::optional<std::string> ranged;
+        std::size_t rangedUpTo = 0;
     };
 
     /// `headers` are whole lines, each ending in "\r\n".
@@ -32,6 +36,10 @@ public:
     static Answer Silence() { return {"", true}; }
     /// A body without a length that never ends, but comes so slowly that no watch for a stall would see one.
     static Answer Trickle(std::chrono::milliseconds interval);
+    /// The body from the first byte that a request's range asks for (206 with the rest, 416 past the end, the whole
+    /// with 200 when it asks for none or for all), sent only up to its `upTo`th byte, after which the connection is
+    /// closed or left hanging.
+    static Answer Ranged(std::string body, std::size_t upTo = std::string::npos, bool thenHang = false);
 
     ScriptedServer();
 

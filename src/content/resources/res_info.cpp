@@ -6,7 +6,6 @@
 #include "engine/net/asset_bundle.h"
 #include "engine/net/web_request.h"
 #include "engine/render/texture.h"
-#include "engine/storage/digest.h"
 #include "framework/log/game_log.h"
 #include "framework/utility/file_utility.h"
 
@@ -125,9 +124,10 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
     }
     // Without a server, the download may still have come whole in an earlier session that ended before it was
     // recorded.
-    auto onLoad = [self = shared_from_this(), onFinish, onProgress, saveTables, online](const WebRequest& request,
-                                                                                        const std::string&) {
-        ResourceError error = self->TakeDownload(request);
+    auto checked = std::make_shared<ListedCopy>();
+    auto onLoad = [self = shared_from_this(), onFinish, onProgress, saveTables, online, checked](
+                      const WebRequest& request, const std::string&) {
+        ResourceError error = self->TakeDownload(request, *checked);
         if (error && online && DownloadTaskHandler::IsNotTheListedFile(*error)) {
             return ResmgrNative::Instance().AskServerAgain([=, listed = self->Expected()] {
                 if (self->Expected() != listed) return self->Download(onFinish, onProgress, saveTables);
@@ -138,42 +138,59 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
         if (!error && saveTables) ResmgrNative::Instance().verLocal->Save();
         if (onFinish) onFinish(*self, error);
     };
-    RequestCopy(*expected, !online, onLoad, onProgress);
+    *checked = RequestCopy(*expected, !online, onLoad, onProgress);
 }
 
-void ResInfo::RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad,
-                          ProgressCallback onProgress) {
+void ResInfo::FetchWhole(const ListedCopy& expected, std::function<void(const ResourceError&)> onFetched) {
+    auto onLoad = [onFetched](const WebRequest& request, const std::string&) {
+        onFetched(request.Failed() ? ResourceError(request.Error()) : std::nullopt);
+    };
+    RequestCopy(expected, false, onLoad, nullptr, true);
+}
+
+ListedCopy ResInfo::RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad,
+                                ProgressCallback onProgress, bool keepWhole) {
     auto& store = ResmgrNative::Instance();
     // Not an address, so that it is never taken for a read of the cached copy, nor for a request of the server.
     DownTask& task =
         cachedOnly
             ? store.Load("cache:" + RelativePath(), RelativePath(), "", std::move(onLoad), std::move(onProgress), true)
             : store.LoadFromRemote(RelativePath(), "", std::move(onLoad), std::move(onProgress), true);
-    task.expected = expected;
+    // A request that joins one under way is checked against that one's listing, which its runner may hold already.
+    if (!task.expected) task.expected = expected;
     task.cachedOnly = cachedOnly;
+    task.keepWhole = keepWhole;
+    return *task.expected;
 }
 
 void ResInfo::TakeCopyInPlace(std::function<void(bool)> onTaken) {
-    auto onLoad = [self = shared_from_this(), onTaken](const WebRequest& request, const std::string&) {
-        const bool taken = !request.Failed() && !self->TakeDownload(request);
+    auto checked = std::make_shared<ListedCopy>();
+    auto onLoad = [self = shared_from_this(), onTaken, checked](const WebRequest& request, const std::string&) {
+        const bool taken = !request.Failed() && !self->TakeDownload(request, *checked);
         if (taken) ResmgrNative::Instance().verLocal->Save();
         onTaken(taken);
     };
-    RequestCopy(*Expected(), true, onLoad, nullptr);
+    *checked = RequestCopy(*Expected(), true, onLoad, nullptr);
 }
 
-ResourceError ResInfo::TakeDownload(const WebRequest& request) {
+ResourceError ResInfo::TakeDownload(const WebRequest& request, const ListedCopy& checked) {
     if (request.Failed()) return size == 0 ? DownloadTaskHandler::EmptyDownloadError(request.Url()) : request.Error();
-    size = static_cast<int>(request.Data().size());
-    hash = Sha1Base64(request.Data());
+    // The download threads have checked the whole file against this listing, so its digest is not taken again here,
+    // on the frame's thread.
+    TakeListedCopy(checked);
+    return std::nullopt;
+}
+
+void ResInfo::TakeListedCopy(const ListedCopy& copy) {
+    size = static_cast<int>(copy.size);
+    hash = copy.hash;
     state = ResState::ResState_UseDownloaded;
     // A check of the server during the download may have listed a newer copy than the one that came, which was
     // checked against the listing of its day: it is a good copy, but the newer one is still to be fetched.
-    if (Expected() != ListedCopy{hash, static_cast<std::uint64_t>(size)}) return std::nullopt;
+    if (Expected() != copy) return;
     needupdate = false;
     remotehash.clear();
     remotesize = 0;
-    return std::nullopt;
 }
 
 bool ResInfo::DropCachedCopy(std::string_view why) {

@@ -71,6 +71,12 @@ public:
     /// was checked, and the file is then fetched under the newer listing. After a failure the entry still names its
     /// old copy and stays flagged.
     void Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables);
+    /// Fetches the listed copy as Download does, but leaves it checked and whole beside the cached copy's place, for
+    /// the files renewed with it to take their places together. The entry is left as it is; TakeListedCopy records
+    /// the copy once it is in its place.
+    void FetchWhole(const ListedCopy& expected, std::function<void(const ResourceError& error)> onFetched);
+    /// Records that the cached copy is now `copy`. The entry stays flagged unless that is the copy that it lists now.
+    void TakeListedCopy(const ListedCopy& copy);
 
     // These read the copy that the state names, and throw when it names none. An empty tag becomes the relative path.
     // Texts and bytes that cannot be read arrive as an empty text.
@@ -84,11 +90,14 @@ public:
 private:
     /// Logs which copy is read unless `logPrefix` is empty.
     void BeginLoad(const std::string& tag, std::string_view logPrefix, RequestCallback onLoad);
-    /// Records what a download brought. The entry stays flagged unless that is the copy that it lists now.
-    ResourceError TakeDownload(const WebRequest& request);
+    /// Records what a download brought, which was checked to be the `checked` copy. The entry stays flagged unless
+    /// that is the copy that it lists now.
+    ResourceError TakeDownload(const WebRequest& request, const ListedCopy& checked);
     /// Asks the queue for the expected copy: from the server, taking first what an earlier attempt or session left in
-    /// the cache, or only the latter.
-    void RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad, ProgressCallback onProgress);
+    /// the cache, or only the latter. Returns the copy that the request will be checked against: that of a request for
+    /// the file under way, which this one joins.
+    ListedCopy RequestCopy(const ListedCopy& expected, bool cachedOnly, RequestCallback onLoad,
+                           ProgressCallback onProgress, bool keepWhole = false);
     /// Takes the file in the cached copy's place if it is the listed one, and saves the tables. Needs a listing.
     void TakeCopyInPlace(std::function<void(bool taken)> onTaken);
 };

@@ -22,6 +22,24 @@ bool HasContent(const Result& result) {
     }
 }
 
+/// Waits, a frame at a time, for files to be moved into their places together.
+class FrameTaskMoves final : public FrameTask {
+public:
+    FrameTaskMoves(DownloadTaskHandler::Checking moves, std::filesystem::path first, std::function<void(bool)> onMoved)
+        : FrameTask(std::move(first), ""), moves_(std::move(moves)), onMoved_(std::move(onMoved)) {}
+
+    FrameState Update() override {
+        const auto inPlace = DownloadTaskHandler::Settled(moves_, path);
+        if (!inPlace) return FrameState::Nothing;
+        onMoved_(*inPlace);
+        return FrameState::Finish;
+    }
+
+private:
+    DownloadTaskHandler::Checking moves_;
+    std::function<void(bool)> onMoved_;
+};
+
 }  // namespace
 
 ResmgrNative& ResmgrNative::Instance() {
@@ -147,12 +165,10 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, R
         if (onFinish) onFinish(refused, "Refused to download " + refused.RelativePath());
         return;
     }
-    // This request takes the place of the renewal's in the queue, so the renewal's own callback is never called.
-    if (renewing_ == FileKey{group, path}) {
-        onFinish = [this, onFinish](ResInfo& fetched, const ResourceError& error) {
-            EndRenewal();
-            if (onFinish) onFinish(fetched, error);
-        };
+    // A download of its own would put the file in its place without its partners.
+    if (renewing_ && renewing_->Includes(group, path)) {
+        renewing_->downloads.push_back({path, std::move(onFinish), std::move(onProgress)});
+        return;
     }
     entry->Download(std::move(onFinish), std::move(onProgress), true);
 }
@@ -160,11 +176,27 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, R
 template <typename Result>
 void ResmgrNative::WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                             ProgressCallback onProgress, Reader<Result> read,
-                            std::function<bool(const Result&)> readable, LoadCallback<Result> onLoad) {
+                            std::function<bool(const Result&)> readable, LoadCallback<Result> onLoad,
+                            bool takeEarlier) {
     const auto none = [onLoad, tag] {
         if (onLoad) onLoad(Result{}, tag);
     };
     if (!CheckGroupExist(group)) return none();
+    // The file is read once it is recorded as moved, or as left.
+    if (const auto moving =
+            std::ranges::find_if(moves_, [&](const Moves& moves) { return moves.Include(group, path); });
+        moving != moves_.end()) {
+        moving->reads.push_back(
+            [=, this] { WithCopy(group, path, tag, onProgress, read, readable, onLoad, takeEarlier); });
+        return;
+    }
+    if (auto left = takeEarlier ? LeftBetweenMoves(group, path) : std::vector<std::shared_ptr<ResInfo>>{};
+        !left.empty()) {
+        std::vector<ListedCopy> listed;
+        for (const auto& member : left) listed.push_back(*member->Expected());
+        auto onTaken = [=, this](bool) { WithCopy(group, path, tag, onProgress, read, readable, onLoad, false); };
+        return TakeTogether(group, std::move(left), std::move(listed), onTaken);
+    }
     if (!CheckFileExist(group, path)) {
         auto onFinish = [this, group, path, read, onLoad, none](ResInfo& fetched, const ResourceError& error) {
             if (!error) return read(fetched, onLoad);
@@ -208,36 +240,130 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
     read(*entry, onRead);
 }
 
+bool ResmgrNative::Renewal::Includes(const std::string& inGroup, const std::string& path) const {
+    return inGroup == group && std::ranges::any_of(members, [&](const auto& member) { return member->name == path; });
+}
+
+std::vector<std::string> ResmgrNative::WithPartners(const std::string& group, const std::string& path) const {
+    std::vector<std::string> files = partnersOf ? partnersOf(group, path) : std::vector<std::string>{};
+    files.push_back(path);
+    std::ranges::sort(files);
+    files.erase(std::ranges::unique(files).begin(), files.end());
+    return files;
+}
+
+std::vector<std::shared_ptr<ResInfo>> ResmgrNative::RenewalsWith(const std::string& group,
+                                                                 const std::string& path) const {
+    std::vector<std::shared_ptr<ResInfo>> renewals;
+    for (const auto& name : WithPartners(group, path)) {
+        const auto entry = GetResInfo(group, name);
+        if (entry && entry->HasNewerListedCopy() && IsSafeResourceName(name)) renewals.push_back(entry);
+    }
+    // The file asked for is fetched first.
+    std::ranges::stable_partition(renewals, [&](const auto& entry) { return entry->name == path; });
+    return renewals;
+}
+
+std::vector<std::shared_ptr<ResInfo>> ResmgrNative::LeftBetweenMoves(const std::string& group,
+                                                                     const std::string& path) const {
+    // The renewal under way takes them itself.
+    if (renewing_ && renewing_->Includes(group, path)) return {};
+    auto renewals = RenewalsWith(group, path);
+    if (renewals.size() < 2) return {};
+    const bool oneInPlace = std::ranges::any_of(renewals, [this](const auto& entry) {
+        // Only the lengths are compared here: the move takes the copies only once they are checked.
+        std::error_code missing;
+        const auto length = std::filesystem::file_size(CachePath(entry->RelativePath()), missing);
+        const bool recorded = entry->state == ResState::ResState_UseDownloaded && std::cmp_equal(length, entry->size);
+        return !missing && !recorded && length == entry->Expected()->size;
+    });
+    return oneInPlace ? renewals : std::vector<std::shared_ptr<ResInfo>>{};
+}
+
 void ResmgrNative::RenewInBackground(const std::string& group, const std::string& path) {
-    const auto entry = GetResInfo(group, path);
-    if (!entry || !entry->HasNewerListedCopy()) return;
+    if (!serverAnswered_ || RenewalsWith(group, path).empty()) return;
     const FileKey file{group, path};
-    if (renewing_ != file && std::ranges::find(renewals_, file) == renewals_.end()) renewals_.push_back(file);
-    if (!renewing_) RenewNext();
+    const bool underWay = renewing_ && renewing_->Includes(group, path);
+    if (!underWay && std::ranges::find(renewals_, file) == renewals_.end()) renewals_.push_back(file);
+    RenewNext();
 }
 
 void ResmgrNative::RenewNext() {
-    while (!renewals_.empty()) {
+    while (!renewing_ && !renewals_.empty()) {
         const auto [group, path] = std::move(renewals_.front());
         renewals_.pop_front();
-        const auto entry = GetResInfo(group, path);
-        if (!entry || !entry->HasNewerListedCopy() || !IsSafeResourceName(path)) continue;
-        auto onFinish = [this](ResInfo& renewed, const ResourceError& error) {
-            if (error) {
-                GameLog::Info("(ResmgrNative) The renewal of {0} is still to come: {1}", renewed.RelativePath(),
-                              *error);
-            }
-            EndRenewal();
-        };
-        renewing_ = FileKey{group, path};
-        entry->Download(onFinish, nullptr, true);
-        return;
+        Renewal renewal{group, RenewalsWith(group, path)};
+        if (renewal.members.empty()) continue;
+        for (const auto& member : renewal.members) renewal.listed.push_back(*member->Expected());
+        renewing_ = std::move(renewal);
+        FetchNextPartner();
     }
 }
 
-void ResmgrNative::EndRenewal() {
+void ResmgrNative::FetchNextPartner() {
+    Renewal& renewal = *renewing_;
+    if (renewal.fetched == renewal.members.size()) {
+        if (renewal.failed) return EndRenewal(false);
+        return TakeTogether(renewal.group, renewal.members, renewal.listed, [this](bool taken) { EndRenewal(taken); });
+    }
+    // The others are fetched even after one has failed: they lie whole for the next attempt.
+    const auto member = renewal.members[renewal.fetched];
+    member->FetchWhole(renewal.listed[renewal.fetched], [this, member](const ResourceError& error) {
+        if (error) {
+            GameLog::Info("(ResmgrNative) The renewal of {0} is still to come, and so are its partners': {1}",
+                          member->RelativePath(), *error);
+            renewing_->failed = true;
+        }
+        ++renewing_->fetched;
+        FetchNextPartner();
+    });
+}
+
+void ResmgrNative::EndRenewal(bool taken) {
+    const std::string group = renewing_->group;
+    const auto downloads = std::move(renewing_->downloads);
     renewing_.reset();
+    for (const auto& [path, onFinish, onProgress] : downloads) {
+        const auto entry = GetResInfo(group, path);
+        if (taken && !entry->HasNewerListedCopy()) {
+            if (onFinish) onFinish(*entry, std::nullopt);
+        } else {
+            Download(group, path, onFinish, onProgress);
+        }
+    }
     RenewNext();
+}
+
+void ResmgrNative::TakeTogether(const std::string& group, std::vector<std::shared_ptr<ResInfo>> members,
+                                std::vector<ListedCopy> listed, std::function<void(bool)> onTaken) {
+    std::vector<DownloadTaskHandler::Partner> partners;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        partners.push_back({CachePath(members[i]->RelativePath()), listed[i]});
+    }
+    const auto first = partners.front().target;
+    const auto id = ++lastMoves_;
+    Moves moves{id, group};
+    for (const auto& member : members) moves.names.push_back(member->name);
+    moves_.push_back(std::move(moves));
+    auto onMoved = [=, this](bool inPlace) {
+        const auto ended = std::ranges::find(moves_, id, &Moves::id);
+        const Moves done = std::move(*ended);
+        moves_.erase(ended);
+        for (std::size_t i = 0; i < members.size() && inPlace; ++i) members[i]->TakeListedCopy(listed[i]);
+        if (inPlace) {
+            verLocal->Save();
+        } else {
+            GameLog::Info("(ResmgrNative) The renewals of {0} and its partners are still to come", first.string());
+        }
+        onTaken(inPlace);
+        for (const auto& read : done.reads) read();
+    };
+    AddFrameTask(std::make_unique<FrameTaskMoves>(DownloadTaskHandler::MoveTogether(std::move(partners)), first,
+                                                  std::move(onMoved)));
+}
+
+bool ResmgrNative::Moves::Include(const std::string& inGroup, const std::string& path) const {
+    return inGroup == group && std::ranges::find(names, path) != names.end();
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,

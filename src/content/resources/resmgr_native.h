@@ -23,6 +23,11 @@ public:
     std::shared_ptr<LocalVersion> verLocal = std::make_shared<LocalVersion>();
     std::shared_ptr<RemoteVersion> verRemote = std::make_shared<RemoteVersion>();
 
+    /// The files that are read from one release with a file of the group, such as a song's audio and its charts; none
+    /// when nothing pairs it. The game gives it, as only its song table knows the pairs.
+    using PartnerLookup = std::function<std::vector<std::string>(const std::string& group, const std::string& path)>;
+    PartnerLookup partnersOf;
+
     /// Builds the local version tables. This never fails.
     void BeginInit(std::string serverUrl, CheckCallback onFinish, std::vector<std::string> groups, int maxRunning);
     /// Compares them with the server's. A failed check changes nothing.
@@ -78,7 +83,18 @@ public:
                              AudioCallback onLoad, ProgressCallback onProgress = nullptr);
     void LoadAssetImageAsync(const std::string& group, const std::string& path, const std::string& tag,
                              ImageCallback onLoad);
-    /// Downloads a file that its group's table lists. Nothing could vouch for any other, so it is refused.
+    /// Fetches, once a check of the server has succeeded, the listed renewals of a file on this device and of its
+    /// partners, for later loads. Each is fetched whole and checked beside its place, and they take their places only
+    /// together, once all have come; until then all of them are read from the copies on the device, and a renewal that
+    /// fails for one leaves them all as they are. Nobody waits for it, so a game being entered does not abort it.
+    /// Renewals are fetched one at a time, in the order asked, so that however many songs are previewed they leave the
+    /// other places of the queue to the player's own loads.
+    void RenewInBackground(const std::string& group, const std::string& path);
+    /// The file and its partners, in order of name.
+    std::vector<std::string> WithPartners(const std::string& group, const std::string& path) const;
+
+    /// Downloads a file that its group's table lists. Nothing could vouch for any other, so it is refused. While the
+    /// renewal of the file with its partners is under way, the download waits for it.
     void Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
                   ProgressCallback onProgress = nullptr);
 
@@ -91,7 +107,7 @@ public:
     void LoadBytesFromCache(const std::string& path, const std::string& tag, BytesCallback onLoad);
 
 private:
-    bool IsWriting() const override { return VersionFilesBeingWritten(); }
+    bool IsWriting() const override { return VersionFilesBeingWritten() || !moves_.empty(); }
     /// Reads a copy of a file into a result, which it hands to the callback.
     template <typename Result>
     using Reader = std::function<void(ResInfo& entry, LoadCallback<Result> onRead)>;
@@ -99,22 +115,60 @@ private:
     /// Hands `onLoad` what `read` gives for the file's copy on this device, downloading the file first when it has
     /// none. A copy on the device whose renewal the server lists is read as it is, and the renewal is fetched then;
     /// only a result that is not `readable` waits for that renewal and is read again.
+    ///
+    /// A session that ended between the moves of partners into their places leaves one of them renewed in its place,
+    /// unrecorded: the others are then taken with it before it is read, unless `takeEarlier` is false.
     template <typename Result>
     void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
-                  LoadCallback<Result> onLoad);
-    /// Fetches the listed renewal of a built-in or cached copy for later loads. Nobody waits for it, so a game being
-    /// entered does not abort it. Renewals are fetched one at a time, in the order asked, so that however many songs
-    /// are previewed they leave the other places of the queue to the player's own loads.
-    void RenewInBackground(const std::string& group, const std::string& path);
+                  LoadCallback<Result> onLoad, bool takeEarlier = true);
     void RenewNext();
-    void EndRenewal();
+    void FetchNextPartner();
+    /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken.
+    void EndRenewal(bool taken);
+
+    /// The entries of the file and its partners that list renewals of their copies on this device, the file's first.
+    std::vector<std::shared_ptr<ResInfo>> RenewalsWith(const std::string& group, const std::string& path) const;
+    /// The renewals with the file whose moves a session left half done: one of them lies in its place, unrecorded.
+    /// None when there are none such.
+    std::vector<std::shared_ptr<ResInfo>> LeftBetweenMoves(const std::string& group, const std::string& path) const;
+    /// Moves the whole and checked copies of partners into their places together, off the frame's thread, then records
+    /// them and saves the tables. `onTaken` tells whether they were taken; if not, none has moved.
+    void TakeTogether(const std::string& group, std::vector<std::shared_ptr<ResInfo>> members,
+                      std::vector<ListedCopy> listed, std::function<void(bool taken)> onTaken);
 
     /// The group and name of a file.
     using FileKey = std::pair<std::string, std::string>;
+    /// A file's renewal with its partners'.
+    struct Renewal {
+        std::string group;
+        std::vector<std::shared_ptr<ResInfo>> members;
+        std::vector<ListedCopy> listed;  ///< What each member is to be, as listed when the renewal began.
+        std::size_t fetched = 0;
+        bool failed = false;
+        struct Waiting {
+            std::string path;
+            ResInfo::DownloadCallback onFinish;
+            ProgressCallback onProgress;
+        };
+        std::vector<Waiting> downloads;
+
+        bool Includes(const std::string& inGroup, const std::string& path) const;
+    };
     /// The renewals still to be fetched, and the one being fetched.
     std::deque<FileKey> renewals_;
-    std::optional<FileKey> renewing_;
+    std::optional<Renewal> renewing_;
+    /// Partners being moved into their places together, and the reads of them that wait for that.
+    struct Moves {
+        int id = 0;
+        std::string group;
+        std::vector<std::string> names;
+        std::vector<std::function<void()>> reads;
+
+        bool Include(const std::string& inGroup, const std::string& path) const;
+    };
+    std::vector<Moves> moves_;
+    int lastMoves_ = 0;
 
     /// A check of the server has succeeded in this run.
     bool serverAnswered_ = false;

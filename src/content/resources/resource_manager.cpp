@@ -1,5 +1,7 @@
 #include "content/resources/resource_manager.h"
 
+#include <ranges>
+
 #include "content/resources/resmgr_native.h"
 #include "data/constants/const.h"
 #include "data/songs/note_data.h"
@@ -57,6 +59,9 @@ void ResourceManager::Update() {
 }
 
 void ResourceManager::BeginInit(Completion onFinish) {
+    Store().partnersOf = [](const std::string& group, const std::string& path) {
+        return group == Const::RES_GROUP_RES ? PartnersOf(path) : std::vector<std::string>{};
+    };
     auto onLocal = [onFinish](const ResourceError&) {
         if (onFinish) onFinish();
     };
@@ -87,7 +92,13 @@ void ResourceManager::InitRemote(Completion onFinish) {
     auto onRemote = [self = Ref<ResourceManager>(this), onFinish](const ResourceError& error) {
         if (onFinish) onFinish();
         // A failed check may mean that something other than the server answers, such as a sign-in page.
-        if (self && !error) self->BackgroudUpdate();
+        if (!self || error) return;
+        self->BackgroudUpdate();
+        // The songs read before the server answered are kept for the run, and so are never read again to renew them.
+        for (const auto& path : self->loadedAudio_ | std::views::keys) {
+            self->KeepPartners(path);
+            Store().RenewInBackground(Const::RES_GROUP_RES, path);
+        }
     };
     Store().InitRemote(onRemote, AllGroups());
 }
@@ -113,23 +124,42 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
         if (onLoad) onLoad(kept);
         return;
     }
+    audioBeingRead_.insert(path);
     auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
                                                                     const std::string&) {
+        if (self) self->audioBeingRead_.erase(path);
         if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
-        if (clip) self->RenewChartWith(path);
+        if (clip && Store().HasServerAnswered()) self->KeepPartners(path);
         if (onLoad) onLoad(clip);
     };
     Store().LoadAssetAudioAsync(Const::RES_GROUP_RES, path, "", onClip, std::move(onProgress));
 }
 
-void ResourceManager::RenewChartWith(const std::string& songPath) {
-    for (const auto& song : SongDataManager::Instance().GetAllItem()) {
-        if (AudioPath(song->File) != songPath) continue;
-        const std::string chart = LoadedTexts::TextPath(Const::GetNotePath(song->Note));
-        // A read under way would lose its callback to a second one, and starts the renewal itself.
-        if (textsBeingRead_.contains(chart) || LoadText(chart)) continue;
-        const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, chart);
-        if (entry && entry->HasNewerListedCopy()) LoadText(chart, nullptr);
+std::vector<std::string> ResourceManager::PartnersOf(const std::string& path) {
+    // Each record links an audio file and a chart; the partners are all that those links reach.
+    std::vector<std::string> reached{path};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (const auto& song : SongDataManager::Instance().GetAllItem()) {
+            if (song->File.empty() || song->Note.empty()) continue;
+            const std::string files[] = {AudioPath(song->File), LoadedTexts::TextPath(Const::GetNotePath(song->Note))};
+            if (std::ranges::find(files, reached[next]) == std::end(files)) continue;
+            for (const auto& file : files) {
+                if (std::ranges::find(reached, file) == reached.end()) reached.push_back(file);
+            }
+        }
+    }
+    reached.erase(reached.begin());
+    return reached;
+}
+
+void ResourceManager::KeepPartners(const std::string& path) {
+    // A read under way would lose its callback to a second one.
+    for (const auto& partner : PartnersOf(path)) {
+        if (partner.starts_with(std::string(Const::SongPath) + "/")) {
+            if (!audioBeingRead_.contains(partner) && !LoadAudio(partner)) LoadAudio(partner, nullptr);
+        } else if (!textsBeingRead_.contains(partner) && !LoadText(partner)) {
+            LoadText(partner, nullptr);
+        }
     }
 }
 
@@ -150,6 +180,7 @@ void ResourceManager::LoadText(const std::string& file, std::function<void(const
         if (self) self->textsBeingRead_.erase(path);
         const bool isNew = text && !text->empty() && !LoadedTexts::Instance().Find(path);
         if (isNew) LoadedTexts::Instance().Set(path, *text);
+        if (isNew && self && Store().HasServerAnswered()) self->KeepPartners(path);
         if (onLoad) onLoad(isNew ? text : std::nullopt);
     };
     const bool isChart = path.starts_with(std::string(Const::NotePath) + "/");

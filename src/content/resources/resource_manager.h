@@ -58,13 +58,20 @@ public:
     /// The progress of the request whose whole address is `file`.
     float GetProgress(const std::string& file) const;
 
+    /// The files that the game reads from one release with `path` in the resources group ("Songs/1001.mp3" or
+    /// "Notes/1001.txt"): for a song's audio, the charts that the song table gives it, and for a chart, the audio of
+    /// its songs, with their other charts. Records that share an audio file share its charts. Only the song table is
+    /// asked; none before it is read.
+    static std::vector<std::string> PartnersOf(const std::string& path);
+
 private:
-    /// Reads the charts that the song table gives a song whose clip has been read, where the server lists a renewal of
-    /// a chart here: its renewal is then fetched with the song's, so that a song renewed after a preview is not played
-    /// in a later session with the chart that it had before.
-    void RenewChartWith(const std::string& songPath);
+    /// Reads the partners of a file that has been kept, unless they are kept or being read, so that the run keeps them
+    /// all from one release: a renewal is started only once the copies on the device have been read.
+    void KeepPartners(const std::string& path);
 
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
+    /// The clips whose reads are under way.
+    std::set<std::string> audioBeingRead_;
     /// The texts whose reads are under way.
     std::set<std::string> textsBeingRead_;
     std::map<std::string, SpritePtr> loadedSprites_;

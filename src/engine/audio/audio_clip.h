@@ -48,6 +48,10 @@ public:
     /// A reader of its own, at the start of the sound. It stays valid when the clip is gone.
     std::unique_ptr<AudioDecoder> OpenReader() const;
 
+    /// The compressed bytes that a reader decodes, as the clip would stream them now; null for a decoded clip. For
+    /// tests that judge which copy of a file a clip plays.
+    std::shared_ptr<const std::string> StreamedBytes() const { return compressed_ ? compressed_() : nullptr; }
+
 private:
     AudioFormat format_;
     std::shared_ptr<const DecodedAudio> decoded_;

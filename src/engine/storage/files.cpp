@@ -1,9 +1,11 @@
 #include "engine/storage/files.h"
 
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/core/application.h"
@@ -11,6 +13,9 @@
 
 namespace hm {
 namespace {
+
+/// Named after the thread that writes it, and not after the file, whose name may already be as long as a name can be.
+constexpr std::string_view temporaryPrefix = ".writing-";
 
 struct DiskWork {
     std::shared_ptr<CloseWait> atQuit = std::make_shared<CloseWait>(std::chrono::seconds(2));
@@ -58,6 +63,14 @@ std::error_code RenameFor(Abandonment* owner, const std::filesystem::path& from,
     return error;
 }
 
+/// Whether a thread of this process that still runs has this number, and so may be writing the temporary named after
+/// it.
+bool IsLiveThreadOfThisProcess(std::string_view thread) {
+    pid_t tid = 0;
+    const auto [end, error] = std::from_chars(thread.data(), thread.data() + thread.size(), tid);
+    return error == std::errc{} && end == thread.data() + thread.size() && syscall(SYS_tgkill, getpid(), tid, 0) == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -76,8 +89,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) return error;
 
-    // Not derived from the file's own name, which may already be as long as a name can be.
-    const auto temporary = path.parent_path() / (".writing-" + std::to_string(gettid()));
+    const auto temporary = path.parent_path() / (std::string(temporaryPrefix) + std::to_string(gettid()));
     unlink(temporary.c_str());
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -91,6 +103,21 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
         return error;
     }
     return SyncFolderOf(path);
+}
+
+void RemoveLeftoverWrites(const std::filesystem::path& folder, Abandonment* owner) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (owner && owner->Abandoned()) return;
+        const std::string name = entry->path().filename();
+        std::error_code unreadable;
+        if (!name.starts_with(temporaryPrefix) || !entry->is_regular_file(unreadable)) continue;
+        if (!IsLiveThreadOfThisProcess(std::string_view(name).substr(temporaryPrefix.size()))) {
+            unlink(entry->path().c_str());
+        }
+    }
 }
 
 DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, Abandonment* owner) {

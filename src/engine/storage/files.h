@@ -24,6 +24,11 @@ enum class FileAccess { Ordinary, OwnerOnly };
                                                   FileAccess access = FileAccess::Ordinary,
                                                   Abandonment* owner = nullptr);
 
+/// Removes the temporary files that the writes above left in a folder and the folders within it when their process
+/// ended during them, sparing those that a thread of this process may still be writing. Stops once `owner` has been
+/// abandoned.
+void RemoveLeftoverWrites(const std::filesystem::path& folder, Abandonment* owner = nullptr);
+
 /// What a durable move did.
 struct DurableMove {
     /// Why the file did not take its place, which is then as it was.

@@ -21,13 +21,14 @@ TEST_F(LocalContent, WithoutAServerTheBuiltInCopyServesAndAnythingElseGivesNone)
     EXPECT_EQ(Manager().LoadText("Notes/1.txt"), "built-in chart");
     EXPECT_EQ(Text("Notes/2"), std::nullopt);
     EXPECT_EQ(Audio("2"), nullptr);
-    EXPECT_EQ(FilesUnder(Cache()).size(), 3u);
+    EXPECT_EQ(FilesUnder(Cache()).size(), 6u);  // The version files and their last good copies.
 }
 
 TEST_F(LocalContent, ABrokenCacheIsRewritten) {
     StartUp();
     const Files sound = FilesUnder(Cache());
     for (const auto& [name, text] : sound) {
+        if (name.starts_with("Ver:last-good/")) continue;  // The last good copies, which stand in for these.
         ASSERT_FALSE(WriteFileAtomically(Cache() / name, "Tables/a.txt|x|many\n"));
         StartUp();
         EXPECT_EQ(Manager().LoadText("Tables/a"), "built-in table") << name;

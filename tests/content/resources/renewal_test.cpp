@@ -2,6 +2,8 @@
 
 #include "content/resources/download_signals.h"
 #include "content/resources/resmgr_native.h"
+#include "data/songs/song_data_manager.h"
+#include "data/table/loaded_texts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/format/strings.h"
 #include "engine/render/picture.h"
@@ -239,6 +241,21 @@ TEST_F(RenewalOfACachedCopy, ABuiltInSongWhoseRenewalTheServerListsIsRenewedInTh
         EXPECT_FALSE(fs::exists(Cache() / builtInSong)) << "server " << serverVersion;
     }
     EXPECT_EQ(Requests(builtInSong), 1u);
+}
+
+TEST_F(ResourceFixture, TheSongTableAloneTellsWhichFilesAreReadFromOneRelease) {
+    Launch();
+    // Two records share an audio file, and no name says which chart goes with which song.
+    LoadedTexts::Instance().Set(SongDataManager::TableName(),
+                                "captions\nSongId\tName\tUnlockType\tFile\tNote\n1\tEasy\t0\tnight\teasy\n"
+                                "2\tHard\t0\tnight\thard\n3\tDawn\t0\tdawn\tfirst light\n");
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(ResourceManager::PartnersOf("Songs/night.mp3"),
+                UnorderedElementsAre("Notes/easy.txt", "Notes/hard.txt"));
+    EXPECT_THAT(ResourceManager::PartnersOf("Notes/easy.txt"),
+                UnorderedElementsAre("Songs/night.mp3", "Notes/hard.txt"));
+    EXPECT_THAT(ResourceManager::PartnersOf("Notes/first light.txt"), UnorderedElementsAre("Songs/dawn.mp3"));
+    EXPECT_THAT(ResourceManager::PartnersOf("Images/cover_2001.png"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ struct DownTask {
     std::optional<ListedCopy> expected;
     /// No server is asked: only a copy that the cache already holds whole can be taken.
     bool cachedOnly = false;
+    /// The checked download stays whole beside its place, until the files renewed with it are whole too.
+    bool keepWhole = false;
     bool isDone = false;
     float progress = 0;
     /// A song's bare file name, or the path of any other file.

@@ -10,7 +10,7 @@ DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> toRun) : task(std::move
     if (task->download && task->expected) {
         deadline_ += static_cast<float>(task->expected->size) / slowestBytesPerSecond;
         const auto target = ResmgrNative::Instance().CachePath(task->path);
-        if (auto checking = DownloadTaskHandler::TakeEarlierCopy(target, *task->expected)) {
+        if (auto checking = DownloadTaskHandler::TakeEarlierCopy(target, *task->expected, task->keepWhole)) {
             earlier_ = std::move(*checking);
             return;
         }
@@ -42,7 +42,12 @@ bool DownTaskRunner::Checking() {
 void DownTaskRunner::ReadInPlace() {
     if (!task->cachedOnly) DownloadAnalytics::Requested(*task);
     handler.reset();
-    www = std::make_shared<hm::WebRequest>(FileUrl(ResmgrNative::Instance().CachePath(task->path)));
+    // A file kept whole may lie beside its place still, or in it, where a session that ended between the moves of the
+    // files renewed with it left it.
+    auto file = ResmgrNative::Instance().CachePath(task->path);
+    std::error_code missing;
+    if (task->keepWhole && std::filesystem::is_regular_file(file.string() + ".temp", missing)) file += ".temp";
+    www = std::make_shared<hm::WebRequest>(FileUrl(file));
     www->Send();
 }
 
@@ -57,7 +62,7 @@ void DownTaskRunner::WebRequest() {
     www->SetTimeout(deadline_);
     if (task->download) {
         if (task->expected) www->SetBodyLimit(task->expected->size);
-        handler = std::make_shared<DownloadTaskHandler>(target, *www, task->expected);
+        handler = std::make_shared<DownloadTaskHandler>(target, *www, task->expected, task->keepWhole);
         www->SetDownloadHandler(handler);
         DownloadAnalytics::Requested(*task);
     }

@@ -109,10 +109,11 @@ void Delete(const std::filesystem::path& file, Abandonment& owner) {
     });
 }
 
-/// Takes the partial file into the target's place if it is `received` bytes long and the listed file, and deletes it
-/// otherwise. It touches nothing but those two files, so it may run on any thread.
+/// Takes the partial file into the target's place if it is `received` bytes long and the listed file, or only leaves it
+/// whole with `keepWhole`, and deletes it otherwise. It touches nothing but those two files, so it may run on any
+/// thread.
 Checked CheckAndMove(const std::filesystem::path& partial, const std::filesystem::path& target,
-                     const ListedCopy& expected, std::uint64_t received, Abandonment& owner) {
+                     const ListedCopy& expected, std::uint64_t received, Abandonment& owner, bool keepWhole) {
     using enum Checked::Outcome;
     Checked checked;
     auto bytes = ReadFile(partial);
@@ -122,6 +123,9 @@ Checked CheckAndMove(const std::filesystem::path& partial, const std::filesystem
         checked.outcome = Empty;
     } else if (bytes->size() != expected.size || Sha1Base64(*bytes) != expected.hash) {
         checked.outcome = NotListed;
+    } else if (keepWhole) {
+        checked.outcome = Whole;
+        return checked;
     } else {
         ClearFolder(target, owner);
         checked.move = MoveFileDurably(partial, target, &owner);
@@ -143,21 +147,45 @@ bool IsTheListedFile(const std::filesystem::path& file, const ListedCopy& expect
 }
 
 /// What an earlier attempt or session left of the expected file: a whole partial file, or the file in its place.
-Checked TakeEarlier(const std::filesystem::path& target, const ListedCopy& expected, Abandonment& owner) {
+Checked TakeEarlier(const std::filesystem::path& target, const ListedCopy& expected, Abandonment& owner,
+                    bool keepWhole) {
     const auto partial = PartialPath(target);
     ClearFolder(partial, owner);
     std::error_code missing;
     const auto size = std::filesystem::file_size(partial, missing);
     Checked checked{Checked::Outcome::NoneWhole};
     if (!missing && size == expected.size) {
-        checked = CheckAndMove(partial, target, expected, size, owner);
+        checked = CheckAndMove(partial, target, expected, size, owner, keepWhole);
         checked.bytes.clear();  // The request reads the file from its place.
-        if (checked.outcome == Checked::Outcome::InPlace) return checked;
+        if (checked.outcome == Checked::Outcome::InPlace || checked.outcome == Checked::Outcome::Whole) return checked;
     } else if (!missing && size > expected.size) {
         checked.outcome = Checked::Outcome::NotListed;
         Delete(partial, owner);
     }
     if (IsTheListedFile(target, expected)) return {Checked::Outcome::InPlace};
+    return checked;
+}
+
+/// Every partner is checked before the first move, so that one that is not whole leaves all the older copies.
+Checked MoveAll(const std::vector<DownloadTaskHandler::Partner>& partners, Abandonment& owner) {
+    std::vector<std::filesystem::path> toMove;
+    for (const auto& [target, expected] : partners) {
+        if (IsTheListedFile(target, expected)) continue;
+        const auto partial = PartialPath(target);
+        if (IsTheListedFile(partial, expected)) {
+            toMove.push_back(target);
+            continue;
+        }
+        std::error_code missing;
+        if (std::filesystem::file_size(partial, missing) >= expected.size && !missing) Delete(partial, owner);
+        return {Checked::Outcome::NotListed};
+    }
+    Checked checked{Checked::Outcome::InPlace};
+    for (const auto& target : toMove) {
+        ClearFolder(target, owner);
+        checked.move = MoveFileDurably(PartialPath(target), target, &owner);
+        if (checked.move.error) return {Checked::Outcome::NotMoved, {}, checked.move};
+    }
     return checked;
 }
 
@@ -173,11 +201,11 @@ bool DownloadTaskHandler::ReportMove(const Checked& checked, const std::filesyst
         GameLog::Warn("(DownTaskHandler) Cannot sync the folder {0}: {1}", partial.parent_path().string(),
                       move.folderError.message());
     }
-    return checked.outcome == Checked::Outcome::InPlace;
+    return checked.outcome == Checked::Outcome::InPlace || checked.outcome == Checked::Outcome::Whole;
 }
 
 std::optional<Checking> DownloadTaskHandler::TakeEarlierCopy(const std::filesystem::path& target,
-                                                             const ListedCopy& expected) {
+                                                             const ListedCopy& expected, bool keepWhole) {
     auto& finishers = Global<Finishers>();
     if (auto underWay = finishers.UnderWay(target)) return underWay;
     // What the files' lengths rule out needs no check, and costs the request no wait.
@@ -185,8 +213,16 @@ std::optional<Checking> DownloadTaskHandler::TakeEarlierCopy(const std::filesyst
     const bool wholePartial = std::filesystem::file_size(PartialPath(target), missing) >= expected.size && !missing;
     const bool inPlace = std::filesystem::file_size(target, missing) == expected.size && !missing;
     if (!wholePartial && !inPlace && !IsFolder(PartialPath(target))) return std::nullopt;
-    return finishers.Run(target,
-                         [target, expected](Abandonment& owner) { return TakeEarlier(target, expected, owner); });
+    return finishers.Run(target, [target, expected, keepWhole](Abandonment& owner) {
+        return TakeEarlier(target, expected, owner, keepWhole);
+    });
+}
+
+Checking DownloadTaskHandler::MoveTogether(std::vector<Partner> partners) {
+    std::ranges::sort(partners, {}, &Partner::target);
+    const auto first = partners.empty() ? std::filesystem::path() : partners.front().target;
+    return Global<Finishers>().Run(
+        first, [partners = std::move(partners)](Abandonment& owner) { return MoveAll(partners, owner); });
 }
 
 std::optional<bool> DownloadTaskHandler::Settled(const Checking& checking, const std::filesystem::path& target) {
@@ -201,8 +237,12 @@ std::optional<bool> DownloadTaskHandler::Settled(const Checking& checking, const
 }
 
 DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path target, WebRequest& request,
-                                         std::optional<ListedCopy> expected)
-    : path_(std::move(target)), partialPath_(PartialPath(path_)), expected_(std::move(expected)), www_(request) {
+                                         std::optional<ListedCopy> expected, bool keepWhole)
+    : path_(std::move(target)),
+      partialPath_(PartialPath(path_)),
+      expected_(std::move(expected)),
+      keepWhole_(keepWhole),
+      www_(request) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(partialPath_, missing);
     curFileSize_ = localFileSize_ = missing ? 0 : size;
@@ -255,9 +295,10 @@ void DownloadTaskHandler::SampleSpeed() {
 bool DownloadTaskHandler::CompleteContent() {
     Clean();
     if (curFileSize_ < totalFileSize_) return Fail("The server sent only a part of the file");
-    checking_ = Global<Finishers>().Run(
-        path_, [partial = partialPath_, target = path_, expected = *expected_, received = curFileSize_](
-                   Abandonment& owner) { return CheckAndMove(partial, target, expected, received, owner); });
+    checking_ = Global<Finishers>().Run(path_, [partial = partialPath_, target = path_, expected = *expected_,
+                                                received = curFileSize_, keepWhole = keepWhole_](Abandonment& owner) {
+        return CheckAndMove(partial, target, expected, received, owner, keepWhole);
+    });
     return true;
 }
 

@@ -30,15 +30,24 @@ class DownloadTaskHandler final : public DownloadHandler {
 public:
     /// What became of a partial file, or of a file in its place, that was checked as a whole.
     struct Checked {
-        enum class Outcome { InPlace, Changed, Empty, NotListed, NotMoved, NoneWhole };
+        /// `Whole`: checked, and left beside its place for the files renewed with it.
+        enum class Outcome { InPlace, Whole, Changed, Empty, NotListed, NotMoved, NoneWhole };
         Outcome outcome = Outcome::NotMoved;
         std::string bytes;  ///< The file, once a download has put it in its place.
         DurableMove move;
     };
     using Checking = std::shared_future<Checked>;
 
-    /// Asks `request`, which is yet to be sent, for the bytes that the partial file lacks.
-    DownloadTaskHandler(std::filesystem::path target, WebRequest& request, std::optional<ListedCopy> expected);
+    /// A file that takes its place only together with others, all checked first.
+    struct Partner {
+        std::filesystem::path target;
+        ListedCopy expected;
+    };
+
+    /// Asks `request`, which is yet to be sent, for the bytes that the partial file lacks. With `keepWhole` the checked
+    /// file stays in the partial file, for MoveTogether to put in its place.
+    DownloadTaskHandler(std::filesystem::path target, WebRequest& request, std::optional<ListedCopy> expected,
+                        bool keepWhole = false);
 
     /// Takes what an earlier attempt or session left of the expected file, whatever the tables say of it: a partial
     /// file that is already whole, which a kill or a quit may have left before its move, or a file in the target's
@@ -46,9 +55,15 @@ public:
     /// as no server would send more of it: if it is not the expected one it is deleted, so that the file is fetched
     /// afresh. A shorter one is kept to be resumed. This runs with the other checks, and a check of the same target
     /// that is under way is not repeated: its result is taken. Nothing when no file there can be the expected one.
-    static std::optional<Checking> TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected);
+    /// With `keepWhole` a whole partial file that is the expected one is left where it lies.
+    static std::optional<Checking> TakeEarlierCopy(const std::filesystem::path& target, const ListedCopy& expected,
+                                                   bool keepWhole = false);
+    /// Puts the partners in their places once every one is checked: each is either in its place already (a session
+    /// that ended between their moves left it there) or the whole partial file beside it. One that is neither leaves
+    /// all of them as they are; a partial file that is not the expected one is deleted. Runs with the other checks.
+    static Checking MoveTogether(std::vector<Partner> partners);
     /// Nothing until the check has ended; then logs what it has to say, and tells whether the expected file is in its
-    /// place.
+    /// place, or whole beside it where it was to be kept.
     static std::optional<bool> Settled(const Checking& checking, const std::filesystem::path& target);
 
     /// Called when the answer begins.
@@ -95,6 +110,7 @@ private:
     std::filesystem::path path_;
     std::filesystem::path partialPath_;
     std::optional<ListedCopy> expected_;
+    bool keepWhole_ = false;
     const WebRequest& www_;
     std::ofstream fileStream_;
     Checking checking_;

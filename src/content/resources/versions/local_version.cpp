@@ -89,6 +89,16 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
 
 }  // namespace
 
+std::set<std::filesystem::path> LocalVersion::ResumablePartials() const {
+    std::set<std::filesystem::path> partials;
+    for (const auto& [name, table] : groups) {
+        for (const auto& entry : table.listfiles) {
+            if (entry->needupdate) partials.insert(ResmgrNative::Instance().CachePath(entry->RelativePath() + ".temp"));
+        }
+    }
+    return partials;
+}
+
 VerInfo* LocalVersion::Find(const std::string& group) {
     const auto found = groups.find(group);
     return found == groups.end() ? nullptr : &found->second;
@@ -98,6 +108,7 @@ void LocalVersion::BeginInit(std::function<void()> onFinish, GroupNames requeste
     mGroups = std::move(requested);
     InitEmbedVer([self = shared_from_this(), onFinish] {
         self->MergeLocalVer(CacheFolder(), cacheIndexName, self->mGroups);
+        BeginRemovingLeftovers(CacheFolder(), self->ResumablePartials());
         onFinish();
     });
 }
@@ -148,37 +159,55 @@ void LocalVersion::InitGroupOne(std::string_view text, const std::string& group)
 
 void LocalVersion::MergeLocalVer(const std::filesystem::path& folder, const std::string& indexName,
                                  const GroupNames& requested) {
-    const auto index = folder / indexName;
-    std::error_code ignored;
-    const bool exists = std::filesystem::exists(index, ignored);
-    Log::Info("{}-----------{}", index.string(), exists ? "True" : "False");
     try {
-        if (exists && ReadLocalVer(folder, indexName)) return;
+        if (ReadLocalVer(folder, indexName, requested)) return;
     } catch (const std::runtime_error& error) {
         Log::Error("ReadLocalVer---------------------Error{}", error.what());
     }
-    Log::Info("SaveLocalVer---{}--{}--{}", folder.string(), index.string(), Join(requested, ","));
+    Log::Info("SaveLocalVer---{}--{}--{}", folder.string(), (folder / indexName).string(), Join(requested, ","));
     SaveLocalVer(folder, indexName, requested);
 }
 
-bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::string& indexName) {
-    const VersionIndex index = ParseVersionIndex(ReadVersionFile(folder / indexName));
+bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::string& indexName,
+                                const GroupNames& requested) {
+    const auto stored = ReadVersionFile({folder, indexName}, ReadableCacheIndex);
+    Log::Info("{}-----------{}", (folder / indexName).string(), stored ? "True" : "False");
+    VersionIndex index = stored ? ParseVersionIndex(stored->text) : VersionIndex{};
     if (index.ver.value_or(ver) < ver) Log::Info("(ver)储存版本旧了,使用嵌入");
     if (index.ver.value_or(ver) > ver) Log::Info("(ver)储存版本新，覆盖嵌入");
+    bool upToDate = stored && stored->copy == ReadCopy::Newest;
 
-    // Every group is read even when one needs a rewrite, or the others would forget their downloads.
-    bool upToDate = true;
+    // A group that the index does not list, as when the index is lost or cut short, keeps its table all the same; only
+    // what the index recorded of the group's comparison with a server is lost.
+    for (const auto& group : requested) {
+        const auto found = groups.find(group);
+        if (found == groups.end() || std::ranges::count(index.groups, group, &VersionIndex::Group::name) > 0) continue;
+        index.groups.push_back({group, found->second.grouphash, found->second.groupfilecount});
+        upToDate = false;
+    }
+
+    // Every group is read even when one needs a rewrite, or the others would forget their downloads. A group whose
+    // table cannot be read keeps its built-in one, and that is written in its place.
     for (const auto& group : index.groups) {
         VerInfo cached{group.name, group.hash, group.fileCount};
-        if (!cached.ReadLocal(folder / GroupTableName(group.name)) || !groups.contains(group.name)) {
+        if (!groups.contains(group.name)) {
+            Log::Info("Group读取失败:{}", group.name);
+            continue;
+        }
+        const ReadCopy copy = cached.ReadLocal(folder);
+        if (copy != ReadCopy::Newest) upToDate = false;
+        if (copy == ReadCopy::None) {
             Log::Info("Group读取失败:{}", group.name);
             continue;
         }
         // An older index marks a comparison with the server of the table's version without naming it.
         cached.serverTableVer = group.serverTableVer;
         if (!cached.serverTableVer && group.compared) cached.serverTableVer = cached.listverid;
-        // A listing that no content file could match vouches for nothing, so that server is asked again.
-        if (std::ranges::any_of(cached.listfiles, &ResInfo::HasUnusableListing)) cached.serverTableVer.reset();
+        // A listing that no content file could match vouches for nothing, and a table read in part may have lost
+        // lines, so that server is asked again.
+        if (std::ranges::any_of(cached.listfiles, &ResInfo::HasUnusableListing) || copy == ReadCopy::Part) {
+            cached.serverTableVer.reset();
+        }
         if (!TakeCachedTable(std::move(cached))) upToDate = false;
     }
     return upToDate;
@@ -259,7 +288,7 @@ void LocalVersion::Save(const GroupNames& requested) const {
 }
 
 void LocalVersion::SaveGroup(const std::string& group) const {
-    groups.at(group).SaveLocal(CacheFolder() / GroupTableName(group));
+    groups.at(group).SaveLocal(CacheFolder());
 }
 
 void LocalVersion::SaveLocalVer(const std::filesystem::path& folder, const std::string& indexName,
@@ -272,11 +301,11 @@ void LocalVersion::SaveLocalVer(const std::filesystem::path& folder, const std::
             continue;
         }
         const VerInfo& table = found->second;
-        table.SaveLocal(folder / GroupTableName(group));
+        table.SaveLocal(folder);
         index.groups.push_back(
             {table.group, table.grouphash, table.groupfilecount, table.ComparedWithServer(), table.serverTableVer});
     }
-    WriteVersionFile(folder / indexName, FormatVersionIndex(index));
+    WriteVersionFile({folder, indexName}, FormatVersionIndex(index));
     Log::Info("(ver)SaveLocalVer 生成全部信息");
 }
 

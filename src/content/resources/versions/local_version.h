@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/resources/versions/ver_info.h"
 
@@ -18,12 +19,16 @@ public:
     GroupNames mGroups;
     std::map<std::string, VerInfo> groups;
 
-    /// Reads the built-in copy over some frames, then the cache. A broken cache is rewritten.
+    /// Reads the built-in copy over some frames, then the cache, and removes the leftovers of writes meanwhile. A
+    /// damaged version file is read from its last good copy and written anew; a group whose table cannot be read at all
+    /// goes back to its built-in one, and the others keep theirs.
     void BeginInit(std::function<void()> onFinish, GroupNames requested);
     /// Flags the files that the server has changed, enters those it has added, and saves the cache.
     void MergeRemote(const RemoteVersion& remote, const GroupNames& requested);
 
     VerInfo* Find(const std::string& group);
+    /// The partial downloads in the cache that a download of a flagged file may still resume.
+    std::set<std::filesystem::path> ResumablePartials() const;
 
     /// Writes the index and the groups' tables into the cache.
     void Save() const { Save(mGroups); }
@@ -40,7 +45,7 @@ private:
 
     void MergeLocalVer(const std::filesystem::path& folder, const std::string& indexName, const GroupNames& requested);
     /// These tell whether the cache can stay as it is.
-    bool ReadLocalVer(const std::filesystem::path& folder, const std::string& indexName);
+    bool ReadLocalVer(const std::filesystem::path& folder, const std::string& indexName, const GroupNames& requested);
     bool TakeCachedTable(VerInfo cached);
     void SaveLocalVer(const std::filesystem::path& folder, const std::string& indexName,
                       const GroupNames& requested) const;

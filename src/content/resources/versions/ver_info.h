@@ -1,11 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "content/resources/res_info.h"
 #include "content/resources/versions/file_list.h"
+#include "content/resources/versions/version_files.h"
 
 namespace hm {
+
+/// Which copy of a version file a read took: Part when only a part of one could be read.
+enum class ReadCopy { None, Newest, LastGood, Part };
 
 /// The version table of one resource group, as this installation knows it.
 struct VerInfo {
@@ -31,18 +36,39 @@ struct VerInfo {
     /// known only from the server may hold the digest of a version that has since gone.
     bool LacksListing() const;
 
-    /// Reads a cache table and tells whether it lists any file. Throws when it is missing or malformed.
-    bool ReadLocal(const std::filesystem::path& file);
-    void SaveLocal(const std::filesystem::path& file) const;
+    /// Reads the group's table from a cache folder as ReadVersionFile does, and tells which copy it read.
+    ReadCopy ReadLocal(const std::filesystem::path& folder);
+    void SaveLocal(const std::filesystem::path& folder) const;
 };
 
-/// The text of one of the cache's version files, once the writes asked for so far are done. Throws when it cannot be
-/// read.
-std::string ReadVersionFile(const std::filesystem::path& file);
+/// A version file of the cache, by the cache's folder and the file's path within it.
+struct VersionFile {
+    std::filesystem::path folder;
+    std::string name;
+
+    std::filesystem::path Newest() const { return folder / name; }
+    /// The copy that each save writes after the newest, so that it holds the last text that was written whole. It lies
+    /// in a folder of its own, whose name no group can have, as no group's name starts with the mark of a version line.
+    std::filesystem::path LastGood() const;
+};
+
+/// One of the cache's version files, once the writes asked for so far are done: the newest copy that reads whole, or
+/// else the last good one; failing both, the one that reads in part. Nothing when neither can be read, as in a new
+/// cache.
+struct StoredVersionFile {
+    std::string text;
+    ReadCopy copy = ReadCopy::Newest;
+};
+using ReadableAs = Readable (*)(std::string_view text);
+std::optional<StoredVersionFile> ReadVersionFile(const VersionFile& file, ReadableAs readable);
 /// Replaces one atomically, in the order asked, on a thread of its own: a version file is synced to the disk, and no
-/// frame waits for that. A failure is logged: the game runs on without the cache.
-void WriteVersionFile(const std::filesystem::path& file, std::string_view text);
-/// Whether version files are still to be written.
+/// frame waits for that. A failure is logged: the game runs on without the cache. Its last good copy is written after
+/// it, unless it holds the text already.
+void WriteVersionFile(const VersionFile& file, std::string_view text);
+/// Removes, on that thread and beside the writes, what writes left in a cache folder when a session ended during them,
+/// and the partial downloads there other than those in `resumable`.
+void BeginRemovingLeftovers(const std::filesystem::path& folder, std::set<std::filesystem::path> resumable);
+/// Whether version files are still to be written, or leftovers to be removed.
 bool VersionFilesBeingWritten();
 
 }  // namespace hm

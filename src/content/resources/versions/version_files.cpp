@@ -130,6 +130,25 @@ GroupTable ParseGroupTable(std::string_view text, TableSource source) {
     return table;
 }
 
+Readable ReadableCacheIndex(std::string_view text) {
+    try {
+        const VersionIndex index = ParseVersionIndex(text);
+        return index.ver || !index.groups.empty() ? Readable::Whole : Readable::Not;
+    } catch (const MalformedVersionFile&) {
+        return Readable::Not;
+    }
+}
+
+Readable ReadableCacheTable(std::string_view text) {
+    try {
+        const GroupTable table = ParseGroupTable(text, TableSource::Cache);
+        if (!table.header) return table.files.empty() ? Readable::Not : Readable::Partly;
+        return std::ssize(table.files) < table.header->fileCount ? Readable::Partly : Readable::Whole;
+    } catch (const MalformedVersionFile&) {
+        return Readable::Not;
+    }
+}
+
 std::string FormatVersionIndex(const VersionIndex& index) {
     std::string text;
     if (index.ver) text = fmt::format("{}{}\n", versionMark, *index.ver);

@@ -84,6 +84,13 @@ bool MatchesDigest(std::string_view bytes, std::string_view digest);
 VersionIndex ParseVersionIndex(std::string_view text);
 GroupTable ParseGroupTable(std::string_view text, TableSource source);
 
+/// How much of a version file of the cache can be read. Every save writes the version line, so a file that has neither
+/// that nor an entry cannot be read, as one that does not parse cannot: emptied, zeroed, or cut within a line. A table
+/// that lists fewer files than its version line counts is read only in part, as one cut between lines is.
+enum class Readable { Not, Partly, Whole };
+Readable ReadableCacheIndex(std::string_view text);
+Readable ReadableCacheTable(std::string_view text);
+
 std::string FormatVersionIndex(const VersionIndex& index);
 std::string FormatGroupTable(const GroupTable& table);
 std::string FormatTableLine(const GroupTable::File& file);
