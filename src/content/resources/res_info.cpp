@@ -129,6 +129,9 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
                       const WebRequest& request, const std::string&) {
         ResourceError error = self->TakeDownload(request, *checked);
         if (error && online && DownloadTaskHandler::IsNotTheListedFile(*error)) {
+            // A check that ended while the file was on its way may list the copy that came: it is fetched under that
+            // listing at once, as it is after a check that this answer asks for.
+            if (self->Expected() != *checked) return self->Download(onFinish, onProgress, saveTables);
             return ResmgrNative::Instance().AskServerAgain([=, listed = self->Expected()] {
                 if (self->Expected() != listed) return self->Download(onFinish, onProgress, saveTables);
                 if (onFinish) onFinish(*self, error);

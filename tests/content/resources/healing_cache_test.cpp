@@ -102,6 +102,26 @@ TEST_F(HealingCache, ASongThatTheServerPublishesAnewDuringASessionArrivesOnThePr
     EXPECT_NE(Audio("2001"), nullptr) << "offline, the next session";
 }
 
+TEST_F(HealingCache, ASongPressedBeforeTheCheckAnsweredArrivesUnderTheListingThatTheCheckBrought) {
+    Publish(11, song);
+    StartUp(server.Url());
+    Publish(12, otherSong);
+    Launch(server.Url());
+    server.Hold("/android/" + std::string(songPath));
+    std::optional<std::shared_ptr<AudioClip>> clip;
+    Manager().LoadAudio("2001", [&](const auto& loaded) { clip = loaded; });
+    int checks = 0;
+    Manager().InitRemote([&] { ++checks; });
+    ASSERT_TRUE(app.AwaitInRealTime([&] { return checks == 1; }, 20));
+    server.Release("/android/" + std::string(songPath));
+    Drain();
+
+    ASSERT_TRUE(clip) << "no callback";
+    EXPECT_NE(*clip, nullptr) << "the press";
+    EXPECT_EQ(Requests(songPath), 2u) << "under the listing of the cache's tables, and under the server's";
+    EXPECT_TRUE(InTheCache(songPath, otherSong));
+}
+
 TEST_F(HealingCache, AServerWhoseFileMatchesNoListingIsAskedForItsIndexOnlyABoundedNumberOfTimesASession) {
     Publish(11, song);
     Answer(songPath, otherSong);
