@@ -71,11 +71,13 @@ std::shared_ptr<ResInfo> ResInfo::FromStored(const std::string& groupName, const
     entry->needupdate = stored.storedState >= updateFlag;
     entry->remotehash = stored.listedHash;
     entry->remotesize = stored.listedSize;
+    entry->cachedver = stored.cachedVer;
     return entry;
 }
 
 GroupTable::File ResInfo::ToStored() const {
-    return {name, hash, size, static_cast<int>(state) + (needupdate ? updateFlag : 0), remotehash, remotesize};
+    return {name,       hash,       size,     static_cast<int>(state) + (needupdate ? updateFlag : 0),
+            remotehash, remotesize, cachedver};
 }
 
 std::optional<ListedCopy> ResInfo::Expected() const {
@@ -189,11 +191,15 @@ void ResInfo::TakeListedCopy(const ListedCopy& copy) {
     hash = copy.hash;
     state = ResState::ResState_UseDownloaded;
     // A check of the server during the download may have listed a newer copy than the one that came, which was
-    // checked against the listing of its day: it is a good copy, but the newer one is still to be fetched.
-    if (Expected() != copy) return;
+    // checked against the listing of its day: it is a good copy, but the newer one is still to be fetched, and the
+    // version of the listing that the copy was is no longer known.
+    const bool listed = Expected() == copy;
+    cachedver = listed ? remotever : std::nullopt;
+    if (!listed) return;
     needupdate = false;
     remotehash.clear();
     remotesize = 0;
+    remotever.reset();
 }
 
 bool ResInfo::DropCachedCopy(std::string_view why) {
@@ -202,6 +208,7 @@ bool ResInfo::DropCachedCopy(std::string_view why) {
                  builtIn ? "the built-in one serves" : "there is none");
     needupdate = true;
     state = builtIn ? ResState::ResState_UseLocal : ResState::ResState_UseRemote;
+    cachedver.reset();
     FileUtility::SafeDeleteFile(ResmgrNative::Instance().CachePath(RelativePath()));
     return builtIn;
 }
@@ -221,6 +228,7 @@ bool ResInfo::FallBackFromCache() {
     if (remotehash.empty()) {
         remotehash = hash;
         remotesize = size;
+        remotever = cachedver;
     }
     const bool builtIn = DropCachedCopy("cannot be read");
     ResmgrNative::Instance().verLocal->Save();

@@ -221,6 +221,41 @@ TEST_F(GameUpdate, AnUpdateBehindTheCachesVersionThatShipsTheListedRenewalReadsI
     EXPECT_EQ(Manager().LoadText("Translator/Languages"), third[languageTable]);
 }
 
+TEST_F(GameUpdate, AnUpdateReadsItsOwnCopyOverOneCachedFromAnOlderServerAndStillFetchesTheServersNewerRenewal) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    AskForTheNewSong(nginx.Url(), true);
+    // A server ahead of the coming build renews the table and the song again, and the cache lists those renewals
+    // without fetching them. The build ships copies newer than the cached ones, and older than the renewals.
+    Files fourth = third;
+    fourth[languageTable] = Replace(third[languageTable], "\tChargement du jeu...\t", "\tLe jeu arrive...\t");
+    fourth[newSong] = third[newSong] + " and a coda";
+    for (const auto& [path, bytes] : Published(4, fourth)) nginx.Put("android/" + path, bytes);
+    ListOnly(nginx.Url());
+    ASSERT_TRUE(Cached(newSong)->needupdate);
+    ASSERT_EQ(ReadFile(Cache() / languageTable), next[languageTable]);
+
+    std::vector<std::string> shipped = Shipped();
+    shipped.insert(shipped.end(), {newSong, newChart});
+    UpdateTheGame(shipped);
+    StartUp();
+    EXPECT_EQ(LanguageManager::GetString("loading..."), "Chargement du jeu...");
+    for (const char* path : {languageTable, newSong}) {
+        EXPECT_FALSE(fs::exists(Cache() / path)) << path;
+        const auto entry = Cached(path);
+        EXPECT_EQ(entry->state, ResState::ResState_UseLocal) << path;
+        EXPECT_TRUE(entry->needupdate) << path;
+        EXPECT_EQ(entry->Expected(), (ListedCopy{Sha1Base64(fourth.at(path)), fourth.at(path).size()})) << path;
+    }
+    EXPECT_NE(Audio("2001"), nullptr);
+
+    AskForTheNewSong(nginx.Url(), true);
+    StartUp();
+    EXPECT_EQ(LanguageManager::GetString("loading..."), "Le jeu arrive...");
+    EXPECT_TRUE(ReadFile(Cache() / newSong) == fourth[newSong]);
+    EXPECT_FALSE(Cached(newSong)->needupdate);
+}
+
 TEST_F(GameUpdate, AFlaggedFileThatTheServerDoesNotListAsksForItsTableOnceForEachVersionOfTheServer) {
     StartUp();
     ListOnly(nginx.Url());

@@ -87,6 +87,17 @@ TEST(VersionFiles, ACacheLineMayCarryTheListingOfTheCopyToFetch) {
     EXPECT_EQ(entry->Expected(), (ListedCopy{"x", 5}));
 }
 
+TEST(VersionFiles, ACacheLineMayTellWhichVersionOfTheServerListedItsCachedCopy) {
+    // Older builds take the listing alone, or none where its fields are empty.
+    for (const char* line : {"a|x|5|18|y|7|11", "a|x|5|2|||11"}) {
+        const auto table = ParseGroupTable(line, TableSource::Cache);
+        EXPECT_EQ(table.files.at(0).cachedVer, 11) << line;
+        EXPECT_EQ(ResInfo::FromStored("resources", table.files.at(0))->ToString(), line);
+    }
+    EXPECT_EQ(ParseGroupTable("a|x|5|18|y|7", TableSource::Cache).files.at(0).cachedVer, std::nullopt);
+    EXPECT_THROW(ParseGroupTable("a|x|5|2|||eleven", TableSource::Cache), MalformedVersionFile);
+}
+
 TEST(VersionFiles, NamesThatLeaveTheirFolderAreLeftOut) {
     for (const std::string name : {"../a", "a/../../b", "a\\..\\..\\b", "..", "/etc/a", "\\a", "C:/a", ""}) {
         const std::string text = name + "|x|1|1\na..b/...|x|1|1";

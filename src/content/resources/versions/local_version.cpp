@@ -34,12 +34,13 @@ struct MergeCounts {
 
 /// A server behind this installation lists nothing newer than it has, but it can still say what the files are that
 /// an older cache flagged without a listing.
-void TakeMissingListings(VerInfo& table, const RemoteVersion::Group& server) {
+void TakeMissingListings(VerInfo& table, const RemoteVersion::Group& server, int serverVer) {
     for (const auto& entry : table.listfiles) {
         if (!entry->needupdate || entry->Expected()) continue;
         if (const auto file = server.files.Find(entry->name)) {
             entry->remotehash = file->hash;
             entry->remotesize = file->length;
+            entry->remotever = serverVer;
             Log::Info("[Version] listed:{}", file->name);
         }
     }
@@ -51,7 +52,7 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
     if (server.tableRead) table.serverTableVer = serverVer;
     if (serverVer < table.listverid) {
         Log::Info("(ResmgrNative) Local version > Remote version {}", table.group);
-        TakeMissingListings(table, server);
+        TakeMissingListings(table, server, serverVer);
         return;
     }
     // A server of this installation's own version has nothing newer than its built-in copies; it is asked only to
@@ -62,7 +63,9 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
     for (const auto& file : server.files) {
         const auto entry = table.listfiles.Find(file->name);
         if (!entry) {
-            table.AddRemote(file->name, file->hash, file->length)->needupdate = true;
+            const auto added = table.AddRemote(file->name, file->hash, file->length);
+            added->needupdate = true;
+            added->remotever = serverVer;
             ++counts.added;
             Log::Info("[Version] add:{}", file->name);
             continue;
@@ -83,6 +86,7 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
         if (entry->needupdate) {
             entry->remotehash = file->hash;
             entry->remotesize = file->length;
+            entry->remotever = serverVer;
         }
     }
 }
@@ -226,10 +230,20 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
         // A cache that took a server's version above this build's may still flag a copy whose listed renewal is the
         // very copy that the build ships.
         const bool shipsTheListedCopy = kept && kept->needupdate && kept->Expected() == builtIn->Expected();
+        // The cache's version follows the server's, so it does not tell which listing a cached copy was: one taken
+        // under a listing older than this build is older than what the build ships, even where a server above the
+        // build has listed a renewal since. That renewal keeps its listing, so that it is still fetched.
+        const bool cachedBeforeTheBuild = kept && kept->state == ResState::ResState_UseDownloaded && kept->cachedver &&
+                                          *kept->cachedver < table.listverid;
         if (!kept) {
             cached.Add(builtIn);
-        } else if (updated || shipsTheListedCopy) {
+        } else if (updated || shipsTheListedCopy || cachedBeforeTheBuild) {
             kept->DeleteCachedCopies();
+            if (!shipsTheListedCopy && kept->HasNewerListedCopy() && cached.listverid > table.listverid) {
+                builtIn->needupdate = true;
+                builtIn->remotehash = kept->remotehash;
+                builtIn->remotesize = kept->remotesize;
+            }
             cached.listfiles.Set(builtIn);
             changed = true;
         } else if (kept->state == ResState::ResState_UseRemote) {

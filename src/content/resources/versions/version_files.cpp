@@ -125,6 +125,7 @@ GroupTable ParseGroupTable(std::string_view text, TableSource source) {
             file.listedHash = fields[4];
             file.listedSize = Integer(fields[5]);
         }
+        if (cache) file.cachedVer = OptionalInteger(fields, 6);
         if (Accept(file.name)) table.files.push_back(std::move(file));
     }
     return table;
@@ -172,7 +173,12 @@ std::string FormatGroupTable(const GroupTable& table) {
 
 std::string FormatTableLine(const GroupTable::File& file) {
     std::string line = fmt::format("{}|{}|{}|{}", file.name, file.hash, file.size, file.storedState);
-    if (!file.listedHash.empty()) line += fmt::format("|{}|{}", file.listedHash, file.listedSize);
+    if (!file.listedHash.empty()) {
+        line += fmt::format("|{}|{}", file.listedHash, file.listedSize);
+    } else if (file.cachedVer) {
+        line += "||";
+    }
+    if (file.cachedVer) line += fmt::format("|{}", *file.cachedVer);
     return line;
 }
 

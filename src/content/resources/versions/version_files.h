@@ -12,9 +12,10 @@
 //                   group|digest|count                     name|digest|size|state
 //
 // Digests are SHA-1 in Base64. Only the cache's tables need the state. A cache table may add to a line the digest and
-// size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size". The
-// cache's index may add to a group's line "|compared" once the group's cached copies have been compared with a
-// server's listing of the group's version, and then the version of the last server table read for the group:
+// size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size", and then
+// the version of the server's table whose listing the cached copy was: "name|digest|size|state|||11" when nothing newer
+// is listed. The cache's index may add to a group's line "|compared" once the group's cached copies have been compared
+// with a server's listing of the group's version, and then the version of the last server table read for the group:
 // "group|digest|count|compared|12", or "group|digest|count||11" when that server was behind. Readers take the fields
 // they know and ignore the rest, so older builds read both files.
 
@@ -56,6 +57,9 @@ struct GroupTable {
         /// The server's copy that is yet to be fetched; empty when none is known. Only the cache keeps it.
         std::string listedHash;
         int listedSize = 0;
+        /// The server's version under whose listing the cached copy was taken. Only the cache keeps it, and not for
+        /// copies that builds before it took.
+        std::optional<int> cachedVer;
         bool operator==(const File&) const = default;
     };
 
