@@ -106,11 +106,21 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
         remotesize = static_cast<int>(expected->size);
     }
     if (!expected) {
-        if (online) Log::Warning("(ver)Nothing lists the copy of {} to fetch", RelativePath());
-        const ResourceError error =
-            online ? "No listing vouches for a download of " + RelativePath() : ResmgrNative::noServerError;
-        if (onFinish) onFinish(*this, error);
-        return;
+        const auto refuse = [self = shared_from_this(), onFinish, online] {
+            if (online) Log::Warning("(ver)Nothing lists the copy of {} to fetch", self->RelativePath());
+            const ResourceError error =
+                online ? "No listing vouches for a download of " + self->RelativePath() : ResmgrNative::noServerError;
+            if (onFinish) onFinish(*self, error);
+        };
+        // A file flagged without its listing, such as one that an earlier build shipped and this one does not, takes
+        // it from this run's first check: the one under way, or one asked for now. Once a check has answered, its
+        // server does not list the file.
+        auto& store = ResmgrNative::Instance();
+        if (!online || store.HasServerAnswered()) return refuse();
+        return store.AskServerAgain([=, self = shared_from_this()] {
+            if (self->Expected()) return self->Download(onFinish, onProgress, saveTables);
+            refuse();
+        });
     }
     // Without a server, the download may still have come whole in an earlier session that ended before it was
     // recorded.

@@ -165,6 +165,62 @@ TEST_F(GameUpdate, ASongThatAnUpdateNoLongerShipsIsFetchedFromTheServer) {
     }
 }
 
+TEST_F(GameUpdate, ASongThatAnUpdateNoLongerShipsIsFetchedForAPressBeforeTheServersCheckHasAnswered) {
+    const std::string song = "resources/Songs/1001.mp3";
+    Files renewed = next;
+    renewed[song] = next[song] + "and a newer ending";
+    // The server's version at the press against the update's 2, and the copy of the song that it lists.
+    const std::vector<std::pair<int, Files>> servers = {{1, installed}, {3, next}, {4, renewed}};
+    for (const auto& [version, files] : servers) {
+        SCOPED_TRACE(version);
+        // The cache takes a server's version above the build that then drops the song.
+        for (const auto& [path, bytes] : Published(3, next)) nginx.Put("android/" + path, bytes);
+        ListOnly(nginx.Url());
+        Files shipped = next;
+        shipped.erase(song);
+        fs::remove_all(install.Path() / "content");
+        Install(Published(2, shipped));
+        for (const auto& [path, bytes] : Published(version, files)) nginx.Put("android/" + path, bytes);
+
+        Launch(nginx.Url());
+        Manager().LoadAllConfig();
+        Manager().InitRemote();
+        std::shared_ptr<AudioClip> clip;
+        Manager().LoadAudio("1001", [&](const auto& loaded) { clip = loaded; });
+        Drain();
+        EXPECT_NE(clip, nullptr);
+        EXPECT_TRUE(ReadFile(Cache() / song) == files.at(song));
+        StartUp();
+        EXPECT_NE(Audio("1001"), nullptr);
+
+        fs::remove_all(Cache());
+        fs::remove_all(install.Path() / "content");
+        Install(Published(1, installed));
+    }
+}
+
+TEST_F(GameUpdate, AnUpdateBehindTheCachesVersionThatShipsTheListedRenewalReadsItOverTheOlderCachedCopy) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    AskForTheNewSong(nginx.Url(), true);
+    // The cache compares with a server ahead of the coming build, which renews the table as the build will ship it.
+    for (const auto& [path, bytes] : Published(4, third)) nginx.Put("android/" + path, bytes);
+    ListOnly(nginx.Url());
+    ASSERT_TRUE(Cached(languageTable)->needupdate);
+    ASSERT_EQ(ReadFile(Cache() / languageTable), next[languageTable]);
+
+    UpdateTheGame(Shipped());
+    StartUp();
+    EXPECT_EQ(LanguageManager::GetString("loading..."), "Chargement du jeu...");
+    EXPECT_FALSE(fs::exists(Cache() / languageTable));
+    EXPECT_FALSE(Cached(languageTable)->needupdate);
+    // The new song, which the build does not ship, keeps its cached copy until its renewal arrives.
+    EXPECT_TRUE(Cached(newSong)->needupdate);
+    EXPECT_TRUE(ReadFile(Cache() / newSong) == next[newSong]);
+    StartUp(nginx.Url());
+    EXPECT_EQ(Manager().LoadText("Translator/Languages"), third[languageTable]);
+}
+
 TEST_F(GameUpdate, AFlaggedFileThatTheServerDoesNotListAsksForItsTableOnceForEachVersionOfTheServer) {
     StartUp();
     ListOnly(nginx.Url());

@@ -218,8 +218,9 @@ TEST_F(ServerContent, AnOlderCacheThatFlaggedAFileWithoutItsListingHasTheTableFe
     text = text.substr(0, text.find("|compared")) + text.substr(text.find('\n', text.find("|compared")));
     ASSERT_FALSE(WriteFileAtomically(cachedIndex, text));
 
+    // A download before the start's check asks the server for the listing itself.
     Launch(nginx.Url());
-    EXPECT_THAT(DownloadTable().value_or("success"), HasSubstr("No listing"));
+    EXPECT_EQ(DownloadTable(), std::nullopt);
     StartUp(nginx.Url());
     AwaitLogLine("/android/config-147.ver.txt 200 -");
     EXPECT_EQ(TableAfterRestart(), "newer table");

@@ -223,11 +223,15 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
     bool changed = false;
     for (const auto& builtIn : table.listfiles) {
         const auto kept = cached.listfiles.Find(builtIn->name);
+        // A cache that took a server's version above this build's may still flag a copy whose listed renewal is the
+        // very copy that the build ships.
+        const bool shipsTheListedCopy = kept && kept->needupdate && kept->Expected() == builtIn->Expected();
         if (!kept) {
             cached.Add(builtIn);
-        } else if (updated) {
+        } else if (updated || shipsTheListedCopy) {
             kept->DeleteCachedCopies();
             cached.listfiles.Set(builtIn);
+            changed = true;
         } else if (kept->state == ResState::ResState_UseRemote) {
             // A build of the version that the cache took from the server ships a file that it knew only from there.
             const bool listedOtherwise = kept->Expected() && kept->Expected() != builtIn->Expected();
