@@ -874,11 +874,15 @@ private:
             drawn.damage = fmt::format("the history {} {}; ", damageNames[drawn.damageHow], path);
         };
         switch (drawn.damageKind) {
-            case DownloadedFile:
+            case DownloadedFile: {
                 if (downloaded.empty()) return;
+                const std::string song = fs::path(pick(downloaded)).stem();
                 damage(pick(downloaded));
-                played_.erase(fs::path(pick(downloaded)).stem());
+                played_.erase(song);
+                // The player asks for the song at last, when a reachable server can send it again on that press.
+                drawn.plan.actions.push_back({Action::Kind::Play, song, 0});
                 return;
+            }
             case VersionFile: {
                 const std::string path = pick({indexPath, GroupTableName(groups[0]), GroupTableName(groups[1])});
                 if (fs::exists(Cache() / path)) damage(path);

@@ -201,7 +201,8 @@ std::string PowerCut::Cut() {
     Rebuild(".", lasting, folders);
 
     std::map<fs::path, std::string> now;
-    for (const auto& entry : fs::recursive_directory_iterator(cache_)) {
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(cache_, missing)) {
         if (entry.is_regular_file()) now[Relative(entry.path(), cache_)] = ReadFile(entry.path()).value_or("");
     }
     std::vector<std::string> lost;
