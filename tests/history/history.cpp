@@ -871,6 +871,8 @@ private:
                 default: std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(bytes.size(), '\0');
             }
             damaged_.insert(path);
+            // What the damage took is fetched again, so the next session is no second calm one.
+            lastCalm_.reset();
             drawn.damage = fmt::format("the history {} {}; ", damageNames[drawn.damageHow], path);
         };
         switch (drawn.damageKind) {
@@ -895,6 +897,7 @@ private:
                 fs::remove(Cache() / SongFile(song), ignored);
                 fs::create_directories(Cache() / SongFile(song) / "inside");
                 played_.erase(song);
+                lastCalm_.reset();
                 drawn.damage = fmt::format("the history puts a folder in the place of {}; ", SongFile(song));
                 return;
             }
