@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "content/resources/downloads/download_task_handler.h"
 #include "driver/arguments.h"
 #include "driver/run_figures.h"
 #include "engine/core/logbook.h"
@@ -132,8 +133,11 @@ void Player::GiveBackgroundWorkItsTime() const {
     while (Global<ThreadPool>().IsBusy() && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    // Transfers move on only in frames, so the frames cannot wait for them.
-    if (HttpTransfer::AnyUnderWay()) std::this_thread::sleep_for(Seconds(FrameSeconds()));
+    // Transfers move on only in frames, so the frames cannot wait for them; nor for the checks that end them, whose
+    // results are taken in frames too.
+    if (HttpTransfer::AnyUnderWay() || DownloadTaskHandler::AnyCheckUnderWay()) {
+        std::this_thread::sleep_for(Seconds(FrameSeconds()));
+    }
 }
 
 void Player::ThrowIfCallbackThrew() {

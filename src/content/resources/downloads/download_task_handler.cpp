@@ -96,6 +96,8 @@ public:
         return checking;
     }
 
+    bool Busy() const { return pool_.IsBusy(); }
+
 private:
     ThreadPool pool_{2, DiskWorkAtQuit()};
     std::map<std::filesystem::path, Checking> checks_;
@@ -223,6 +225,10 @@ Checking DownloadTaskHandler::MoveTogether(std::vector<Partner> partners) {
     const auto first = partners.empty() ? std::filesystem::path() : partners.front().target;
     return Global<Finishers>().Run(
         first, [partners = std::move(partners)](Abandonment& owner) { return MoveAll(partners, owner); });
+}
+
+bool DownloadTaskHandler::AnyCheckUnderWay() {
+    return Global<Finishers>().Busy();
 }
 
 std::optional<bool> DownloadTaskHandler::Settled(const Checking& checking, const std::filesystem::path& target) {

@@ -65,6 +65,9 @@ public:
     /// Nothing until the check has ended; then logs what it has to say, and tells whether the expected file is in its
     /// place, or whole beside it where it was to be kept.
     static std::optional<bool> Settled(const Checking& checking, const std::filesystem::path& target);
+    /// Some check or move of a finished download is under way. It goes at the pace of the disk, as a transfer goes at
+    /// the network's, so a driver that runs frames faster than time passes paces them while it lasts.
+    static bool AnyCheckUnderWay();
 
     /// Called when the answer begins.
     std::function<void()> StartDownloadEvent;
