@@ -433,6 +433,23 @@ TEST_F(RenewedPair, APreviewBeforeTheServersCheckAndAPlayAfterItRenewTheSongWith
     NextSessionsPlayOnePair(older);
 }
 
+TEST_F(RenewedPair, ASongWhoseCopyWasLostIsPlayedWithTheRenewalOfItsChart) {
+    Files older;
+    {
+        PlayedGame game(Installed());
+        older = FetchTheOlderPair(game);
+        // Between the sessions the song's copy is lost; the chart's older copy stays. The song comes from the server,
+        // whose newest release is the renewal.
+        fs::remove(Cached(song));
+        NextSession(game);
+        EXPECT_THAT(PlayedPair(game, older), OnePair()) << "the play that fetches the song";
+        game.WaitForBoard(WndName::gameplay);
+        EndTheRun(game);
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    NextSessionsPlayOnePair(older);
+}
+
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();
     // What a kill between the moves leaves: the song's renewal in its place, then the chart's too, unrecorded.

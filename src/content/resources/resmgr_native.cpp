@@ -203,7 +203,7 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
             if (CheckFileExist(group, path)) return read(*GetResInfo(group, path), onLoad);
             none();
         };
-        return Download(group, path, onFinish, std::move(onProgress));
+        return FetchRenewalFirst(group, path, onFinish, std::move(onProgress));
     }
     const auto entry = GetResInfo(group, path);
     if (!serverAnswered_ || !entry->HasNewerListedCopy()) {
@@ -223,6 +223,15 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
         return read(*entry, onCopy);
     }
 
+    // A file read with this one that has no copy here comes from the server's newest release, and this copy is of an
+    // older one: its renewal is fetched first, so that the two are read from one release. Should that fail, the copy
+    // here serves.
+    if (LacksAPartnerCopy(group, path)) {
+        Log::Info("(ver){}/{} is renewed before it is read, as a file read with it has no copy here", group, path);
+        auto onRenewed = [read, onLoad](ResInfo& renewed, const ResourceError&) { read(renewed, onLoad); };
+        return FetchRenewalFirst(group, path, onRenewed, onProgress);
+    }
+
     // The renewal is started only once the older copy has been read, so that it cannot take that copy's place while
     // this read is under way.
     auto onRead = [=, this](const Result& result, const std::string& resultTag) {
@@ -235,13 +244,22 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
         auto onRenewed = [read, onLoad, none](ResInfo& renewed, const ResourceError& error) {
             error ? none() : read(renewed, onLoad);
         };
-        Download(group, path, onRenewed, onProgress);
+        FetchRenewalFirst(group, path, onRenewed, onProgress);
     };
     read(*entry, onRead);
 }
 
 bool ResmgrNative::Renewal::Includes(const std::string& inGroup, const std::string& path) const {
     return inGroup == group && std::ranges::any_of(members, [&](const auto& member) { return member->name == path; });
+}
+
+bool ResmgrNative::LacksAPartnerCopy(const std::string& group, const std::string& path) const {
+    return std::ranges::any_of(WithPartners(group, path), [&](const std::string& name) {
+        if (name == path || !CheckResInfoExist(group, name)) return false;
+        const auto partner = GetResInfo(group, name);
+        return partner->state == ResState::ResState_UseRemote ||
+               (partner->state == ResState::ResState_UseDownloaded && !CheckFileExistCache(group, name));
+    });
 }
 
 std::vector<std::string> ResmgrNative::WithPartners(const std::string& group, const std::string& path) const {
@@ -257,7 +275,10 @@ std::vector<std::shared_ptr<ResInfo>> ResmgrNative::RenewalsWith(const std::stri
     std::vector<std::shared_ptr<ResInfo>> renewals;
     for (const auto& name : WithPartners(group, path)) {
         const auto entry = GetResInfo(group, name);
-        if (entry && entry->HasNewerListedCopy() && IsSafeResourceName(name)) renewals.push_back(entry);
+        // The file asked for may have no copy here: fetched with the partners' renewals, it lands with them.
+        const bool toFetch = entry && name == path && entry->state == ResState::ResState_UseRemote &&
+                             entry->needupdate && entry->Expected();
+        if (entry && (entry->HasNewerListedCopy() || toFetch) && IsSafeResourceName(name)) renewals.push_back(entry);
     }
     // The file asked for is fetched first.
     std::ranges::stable_partition(renewals, [&](const auto& entry) { return entry->name == path; });
@@ -288,13 +309,37 @@ void ResmgrNative::RenewInBackground(const std::string& group, const std::string
     RenewNext();
 }
 
+void ResmgrNative::FetchRenewalFirst(const std::string& group, const std::string& path,
+                                     ResInfo::DownloadCallback onFinish, ProgressCallback onProgress) {
+    // Alone, the renewal would land in its place without its partners'; it is fetched with theirs, ahead of the others.
+    if (RenewalsWith(group, path).size() < 2 || (renewing_ && renewing_->Includes(group, path))) {
+        return Download(group, path, std::move(onFinish), std::move(onProgress));
+    }
+    const FileKey file{group, path};
+    std::erase(renewals_, file);
+    renewals_.push_front(file);
+    waitingForRenewals_.push_back({group, {path, std::move(onFinish), std::move(onProgress)}});
+    RenewNext();
+}
+
 void ResmgrNative::RenewNext() {
     while (!renewing_ && !renewals_.empty()) {
         const auto [group, path] = std::move(renewals_.front());
         renewals_.pop_front();
+        std::vector<Renewal::Waiting> waiting;
+        std::erase_if(waitingForRenewals_, [&](auto& download) {
+            if (download.first != group || download.second.path != path) return false;
+            waiting.push_back(std::move(download.second));
+            return true;
+        });
         Renewal renewal{group, RenewalsWith(group, path)};
-        if (renewal.members.empty()) continue;
+        if (renewal.members.empty()) {
+            // A check of the server listed the file's copy here since.
+            for (auto& [name, onFinish, onProgress] : waiting) Download(group, name, onFinish, onProgress);
+            continue;
+        }
         for (const auto& member : renewal.members) renewal.listed.push_back(*member->Expected());
+        renewal.downloads = std::move(waiting);
         renewing_ = std::move(renewal);
         FetchNextPartner();
     }

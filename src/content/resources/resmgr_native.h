@@ -92,6 +92,9 @@ public:
     void RenewInBackground(const std::string& group, const std::string& path);
     /// The file and its partners, in order of name.
     std::vector<std::string> WithPartners(const std::string& group, const std::string& path) const;
+    /// A file read with this one has no copy on this device, or its cached copy has gone, so that it is to be fetched
+    /// from the server.
+    bool LacksAPartnerCopy(const std::string& group, const std::string& path) const;
 
     /// Downloads a file that its group's table lists. Nothing could vouch for any other, so it is refused. While the
     /// renewal of the file with its partners is under way, the download waits for it.
@@ -122,12 +125,17 @@ private:
     void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
                   LoadCallback<Result> onLoad, bool takeEarlier = true);
+    /// Fetches the file's listed copy for a read that cannot take the copy here, or finds none, together with its
+    /// partners' renewals, ahead of the renewals in the background.
+    void FetchRenewalFirst(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
+                           ProgressCallback onProgress);
     void RenewNext();
     void FetchNextPartner();
     /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken.
     void EndRenewal(bool taken);
 
-    /// The entries of the file and its partners that list renewals of their copies on this device, the file's first.
+    /// The entries of the file and its partners that list renewals of their copies on this device, the file's first;
+    /// the file's own also when it has no copy here and is listed.
     std::vector<std::shared_ptr<ResInfo>> RenewalsWith(const std::string& group, const std::string& path) const;
     /// The renewals with the file whose moves a session left half done: one of them lies in its place, unrecorded.
     /// None when there are none such.
@@ -158,6 +166,8 @@ private:
     /// The renewals still to be fetched, and the one being fetched.
     std::deque<FileKey> renewals_;
     std::optional<Renewal> renewing_;
+    /// Downloads of files whose renewals with their partners are queued first, by the group of each.
+    std::vector<std::pair<std::string, Renewal::Waiting>> waitingForRenewals_;
     /// Partners being moved into their places together, and the reads of them that wait for that.
     struct Moves {
         int id = 0;
