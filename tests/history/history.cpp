@@ -887,7 +887,16 @@ private:
             }
             case VersionFile: {
                 const std::string path = pick({indexPath, GroupTableName(groups[0]), GroupTableName(groups[1])});
-                if (fs::exists(Cache() / path)) damage(path);
+                if (!fs::exists(Cache() / path)) return;
+                damage(path);
+                // Now and then the index's kept copy goes too. The tables still hold every group's files, so that costs
+                // no song; a table lost with its kept copy would cost its group's downloads.
+                const std::string kept = "Ver:last-good/" + path;
+                if (path == indexPath && drawn.damagePick / 3 % 2 == 1 && fs::exists(Cache() / kept)) {
+                    const std::string told = drawn.damage;
+                    damage(kept);
+                    drawn.damage = told.substr(0, told.size() - 2) + " and its kept copy; ";
+                }
                 return;
             }
             case FolderInPlace: {
