@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -165,6 +166,8 @@ struct Drawn {
     std::optional<double> publishAt;
     /// What the history does to the cache before the session: which kind of damage (none when negative), how, and a
     /// number that picks the file.
+    /// How many milliseconds each file's answer waits before it begins.
+    std::map<std::string, int> lateBy;
     int damageKind = -1;
     int damageHow = 0;
     int damagePick = 0;
@@ -535,29 +538,31 @@ private:
             const std::string url = "/android/" + path;
             const auto share = drawn.stallShare.find(path);
             const double stalledAt = share == drawn.stallShare.end() ? 0.5 : share->second;
+            ScriptedServer::Answer answer;
             switch (answers) {
-                case Answers::Good: server_.On(url, ScriptedServer::Ranged(bytes)); break;
-                case Answers::Silent: server_.On(url, ScriptedServer::Silence()); break;
+                case Answers::Good: answer = ScriptedServer::Ranged(bytes); break;
+                case Answers::Silent: answer = ScriptedServer::Silence(); break;
                 case Answers::Stalled:
-                    server_.On(
-                        url, ScriptedServer::Ranged(
-                                 bytes, static_cast<std::size_t>(stalledAt * static_cast<double>(bytes.size())), true));
+                    answer = ScriptedServer::Ranged(
+                        bytes, static_cast<std::size_t>(stalledAt * static_cast<double>(bytes.size())), true);
                     break;
-                case Answers::CutShort:
-                    server_.On(url, ScriptedServer::Reply(200, bytes.substr(0, bytes.size() / 2)));
-                    break;
-                case Answers::Trickled: server_.On(url, ScriptedServer::Trickle(std::chrono::milliseconds(100))); break;
-                case Answers::Portal: server_.On(url, ScriptedServer::Reply(200, portalPage)); break;
+                case Answers::CutShort: answer = ScriptedServer::Reply(200, bytes.substr(0, bytes.size() / 2)); break;
+                case Answers::Trickled: answer = ScriptedServer::Trickle(std::chrono::milliseconds(100)); break;
+                case Answers::Portal: answer = ScriptedServer::Reply(200, portalPage); break;
                 case Answers::WrongBytes: {
                     std::string wrong = bytes;
                     for (char& c : wrong) c = static_cast<char>(c ^ 0x5a);
-                    server_.On(url, ScriptedServer::Reply(200, wrong));
+                    answer = ScriptedServer::Reply(200, wrong);
                     break;
                 }
                 case Answers::ConvertedLineEnds:
-                    server_.On(url, ScriptedServer::Reply(200, IsText(path) ? LineEnds(bytes, "\r\n") : bytes));
+                    answer = ScriptedServer::Reply(200, IsText(path) ? LineEnds(bytes, "\r\n") : bytes);
                     break;
             }
+            if (const auto late = drawn.lateBy.find(path); late != drawn.lateBy.end()) {
+                answer = ScriptedServer::Late(std::move(answer), std::chrono::milliseconds(late->second));
+            }
+            server_.On(url, std::move(answer));
         }
     }
 
@@ -813,6 +818,12 @@ private:
         const Files published = Published(serverVersion_, OnTheServer());
         for (const auto& [path, bytes] : published) drawn.stallShare[path] = ExtraChance(0.25) ? 1 : ExtraBetween(0, 1);
         if (!drawn.offline && ExtraChance(0.2)) drawn.publishAt = ExtraBetween(0.2, 4);
+        // A far or busy server answers each file late, so that a check of it may end while a file is on its way.
+        if (!drawn.offline && ExtraChance(0.3)) {
+            for (const auto& [path, bytes] : published) drawn.lateBy[path] = ExtraBelow(1500);
+            // A press may wait for the index, a table and the file, and then for them again under a newer listing.
+            drawn.plan.patience += 6 * std::ranges::max(drawn.lateBy | std::views::values) / 1000.0;
+        }
         if (ExtraChance(0.25)) {
             drawn.damageKind = ExtraBelow(4);
             drawn.damageHow = ExtraBelow(4);
@@ -842,6 +853,10 @@ private:
         }
         if (drawn.publishAt)
             text += fmt::format(", the server publishes its next version at {:.2f} s", *drawn.publishAt);
+        if (!drawn.lateBy.empty()) {
+            text +=
+                fmt::format(", answers begin up to {} ms late", std::ranges::max(drawn.lateBy | std::views::values));
+        }
         return text;
     }
 

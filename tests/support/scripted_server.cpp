@@ -96,6 +96,11 @@ ScriptedServer::Answer ScriptedServer::Trickle(std::chrono::milliseconds interva
     return {"HTTP/1.1 200 Scripted\r\nConnection: close\r\n\r\n", true, interval};
 }
 
+ScriptedServer::Answer ScriptedServer::Late(Answer answer, std::chrono::milliseconds delay) {
+    answer.delay = delay;
+    return answer;
+}
+
 ScriptedServer::ScriptedServer() : thread_(std::bind_front(&ScriptedServer::Serve, this)) {}
 
 std::string ScriptedServer::Url() const {
@@ -150,8 +155,16 @@ void ScriptedServer::SendWhenReleased(int connection, std::string path, Answer a
             {
                 std::unique_lock lock(mutex_);
                 released = released_.wait(lock, until, [&] { return !held_.contains(path); });
+                if (released && answer.delay.count() > 0) {
+                    released_.wait_for(lock, until, answer.delay, [] { return false; });
+                    released = !until.stop_requested();
+                }
             }
             if (released) Send(connection, answer.bytes, until);
+            if (released && answer.thenHang && answer.delay.count() > 0) {
+                std::unique_lock lock(mutex_);
+                released_.wait(lock, until, [] { return false; });
+            }
             close(connection);
         });
 }
@@ -163,7 +176,8 @@ void ScriptedServer::Serve(std::stop_token stop) {
         if (connection < 0) continue;
         const std::string head = ReadHead(connection, stop);
         const Answer answer = AnswerTo(head);
-        if (const std::string path = PathOf(head); Held(path)) {
+        if (const std::string path = PathOf(head);
+            Held(path) || (answer.delay.count() > 0 && answer.trickle.count() == 0)) {
             SendWhenReleased(connection, path, answer);
             continue;
         }

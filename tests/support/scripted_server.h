@@ -27,6 +27,8 @@ public:
         /// For an answer that honours "Range: bytes=N-": the whole body, and how much of it is sent at the most.
         std::optional<std::string> ranged;
         std::size_t rangedUpTo = 0;
+        /// How long the server waits before it begins the answer, as a far or busy one does.
+        std::chrono::milliseconds delay{0};
     };
 
     /// `headers` are whole lines, each ending in "\r\n".
@@ -40,6 +42,8 @@ public:
     /// with 200 when it asks for none or for all), sent only up to its `upTo`th byte, after which the connection is
     /// closed or left hanging.
     static Answer Ranged(std::string body, std::size_t upTo = std::string::npos, bool thenHang = false);
+    /// The answer, begun only `delay` after the request.
+    static Answer Late(Answer answer, std::chrono::milliseconds delay);
 
     ScriptedServer();
 
@@ -57,7 +61,8 @@ private:
     void Serve(std::stop_token stop);
     Answer AnswerTo(const std::string& head);
     bool Held(const std::string& path) const;
-    /// Sends a held answer, and closes the connection, once its path is released.
+    /// Sends a held answer once its path is released, or a late one once its delay has passed, and then closes the
+    /// connection or keeps it hanging until the server stops.
     void SendWhenReleased(int connection, std::string path, Answer answer);
 
     LoopbackListener listener_;
