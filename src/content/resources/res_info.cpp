@@ -72,12 +72,13 @@ std::shared_ptr<ResInfo> ResInfo::FromStored(const std::string& groupName, const
     entry->remotehash = stored.listedHash;
     entry->remotesize = stored.listedSize;
     entry->cachedver = stored.cachedVer;
+    entry->remotever = stored.listedVer;
     return entry;
 }
 
 GroupTable::File ResInfo::ToStored() const {
-    return {name,       hash,       size,     static_cast<int>(state) + (needupdate ? updateFlag : 0),
-            remotehash, remotesize, cachedver};
+    return {name,       hash,       size,      static_cast<int>(state) + (needupdate ? updateFlag : 0),
+            remotehash, remotesize, cachedver, remotever};
 }
 
 std::optional<ListedCopy> ResInfo::Expected() const {
@@ -119,10 +120,13 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
         // server does not list the file.
         auto& store = ResmgrNative::Instance();
         if (!online || store.HasServerAnswered()) return refuse();
-        return store.AskServerAgain([=, self = shared_from_this()] {
-            if (self->Expected()) return self->Download(onFinish, onProgress, saveTables);
-            refuse();
-        });
+        const auto self = shared_from_this();
+        return store.AskServerAgain(
+            [=] {
+                if (self->Expected()) return self->Download(onFinish, onProgress, saveTables);
+                refuse();
+            },
+            [self] { return self->Expected().has_value(); });
     }
     // Without a server, the download may still have come whole in an earlier session that ended before it was
     // recorded.
@@ -134,10 +138,13 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
             // A check that ended while the file was on its way may list the copy that came: it is fetched under that
             // listing at once, as it is after a check that this answer asks for.
             if (self->Expected() != *checked) return self->Download(onFinish, onProgress, saveTables);
-            return ResmgrNative::Instance().AskServerAgain([=, listed = self->Expected()] {
-                if (self->Expected() != listed) return self->Download(onFinish, onProgress, saveTables);
-                if (onFinish) onFinish(*self, error);
-            });
+            const auto listed = self->Expected();
+            return ResmgrNative::Instance().AskServerAgain(
+                [=] {
+                    if (self->Expected() != listed) return self->Download(onFinish, onProgress, saveTables);
+                    if (onFinish) onFinish(*self, error);
+                },
+                [self, listed] { return self->Expected() != listed; });
         }
         if (error && !online) error = ResmgrNative::noServerError;
         if (!error && saveTables) ResmgrNative::Instance().verLocal->Save();

@@ -81,9 +81,16 @@ void ResmgrNative::InitRemote(CheckCallback onFinish, std::vector<std::string> g
     verRemote->BeginInit(onRemote, groups);
 }
 
-void ResmgrNative::AskServerAgain(std::function<void()> onChecked) {
-    // A second check would take the place of the first one's requests in the queue, and it is news that is wanted.
-    if (checking_) return waitingForCheck_.push_back(std::move(onChecked));
+void ResmgrNative::AskServerAgain(std::function<void()> onChecked, std::function<bool()> news) {
+    // A second check would take the place of the first one's requests in the queue, and it is news that is wanted. The
+    // check under way may have begun before the news, or failed as the server published during it: without news, the
+    // server is asked once it has ended.
+    if (checking_) {
+        return waitingForCheck_.push_back([this, onChecked = std::move(onChecked), news = std::move(news)] {
+            if (!news || news()) return onChecked();
+            AskServerAgain(onChecked);
+        });
+    }
     if (!HasServer() || checksAgainLeft_ == 0) return onChecked();
     --checksAgainLeft_;
     Log::Info("(ver)A download is not the listed file; the server is checked again");

@@ -34,8 +34,9 @@ public:
     void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
     /// Checks the server again, as a download that is not its listed file may come from a version published since the
     /// last check. Calls back once that check has ended, whatever its outcome; at once, without asking, when there is
-    /// no server or this run has asked again as often as it may. A request that comes during a check waits for it.
-    void AskServerAgain(std::function<void()> onChecked);
+    /// no server or this run has asked again as often as it may. A request that comes during a check waits for it, and
+    /// when `news` is given and tells that the check brought nothing new, the server is asked once more.
+    void AskServerAgain(std::function<void()> onChecked, std::function<bool()> news = nullptr);
     bool HasServer() const { return !remoteurl.empty(); }
     /// A check of the server has succeeded in this run, so that renewals may be listed.
     bool HasServerAnswered() const { return serverAnswered_; }

@@ -122,6 +122,35 @@ TEST_F(HealingCache, ASongPressedBeforeTheCheckAnsweredArrivesUnderTheListingTha
     EXPECT_TRUE(InTheCache(songPath, otherSong));
 }
 
+TEST_F(HealingCache, ASongThatCameUnlistedDuringACheckThatTheServersNextPublicationSpoiltArrivesOnThePress) {
+    Publish(11, song);
+    StartUp(server.Url());
+    Publish(12, otherSong);
+    Launch(server.Url());
+    const std::string index = "/android/allver-147.ver.txt";
+    server.Hold(index);
+    const std::size_t asked = Requests("allver-147.ver.txt");
+    int checks = 0;
+    Manager().InitRemote([&] { ++checks; });
+    std::optional<std::shared_ptr<AudioClip>> clip;
+    Manager().LoadAudio("2001", [&](const auto& loaded) { clip = loaded; });
+    ASSERT_TRUE(app.AwaitInRealTime([&] { return Requests(songPath) == 1; }, 20));
+    // The song comes whole, and is not the file that the cache's tables list.
+    app.AwaitInRealTime([] { return false; }, 1);
+    // The server publishes again between its index and its tables, so that the check under way fails.
+    const std::string third = Catalogue("resources/Songs/1003.mp3");
+    Publish(13, third);
+    server.Release(index);
+    ASSERT_TRUE(app.AwaitInRealTime([&] { return checks == 1; }, 20));
+    Drain();
+
+    ASSERT_TRUE(clip) << "no callback";
+    EXPECT_NE(*clip, nullptr) << "the press";
+    EXPECT_EQ(Requests("allver-147.ver.txt") - asked, 2u)
+        << "the check that failed, and the one that the download asked for";
+    EXPECT_TRUE(InTheCache(songPath, third));
+}
+
 TEST_F(HealingCache, AServerWhoseFileMatchesNoListingIsAskedForItsIndexOnlyABoundedNumberOfTimesASession) {
     Publish(11, song);
     Answer(songPath, otherSong);
