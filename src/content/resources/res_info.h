@@ -36,7 +36,7 @@ public:
     /// to be fetched, and in tables that older builds wrote.
     std::string remotehash;
     int remotesize = 0;
-    /// The version of the server's table that listed `remotehash`, known only in the run that read that table.
+    /// The version of the server's table that listed `remotehash`; none when an older build recorded the listing.
     std::optional<int> remotever;
     /// The version of the server's table under whose listing the cached copy was taken; none when no copy is cached,
     /// when an older build took it, or when nothing said which listing it was.

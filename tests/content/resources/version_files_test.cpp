@@ -96,6 +96,18 @@ TEST(VersionFiles, ACacheLineMayTellWhichVersionOfTheServerListedItsCachedCopy) 
     }
     EXPECT_EQ(ParseGroupTable("a|x|5|18|y|7", TableSource::Cache).files.at(0).cachedVer, std::nullopt);
     EXPECT_THROW(ParseGroupTable("a|x|5|2|||eleven", TableSource::Cache), MalformedVersionFile);
+
+    // The version of the table that listed the next copy lasts until that copy is fetched, in whatever run.
+    for (const auto& [line, cached, listed] :
+         {std::tuple{"a|x|5|18|y|7|11|12", 11, 12}, {"a|x|5|18|y|7||12", -1, 12}}) {
+        const auto file = ParseGroupTable(line, TableSource::Cache).files.at(0);
+        EXPECT_EQ(file.cachedVer.value_or(-1), cached) << line;
+        EXPECT_EQ(file.listedVer, listed) << line;
+        const auto entry = ResInfo::FromStored("resources", file);
+        EXPECT_EQ(entry->ToString(), line);
+        entry->TakeListedCopy(*entry->Expected());
+        EXPECT_EQ(entry->ToString(), "a|y|7|2|||12") << "the copy fetched is of the version that listed it";
+    }
 }
 
 TEST(VersionFiles, NamesThatLeaveTheirFolderAreLeftOut) {

@@ -243,6 +243,7 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
                 builtIn->needupdate = true;
                 builtIn->remotehash = kept->remotehash;
                 builtIn->remotesize = kept->remotesize;
+                builtIn->remotever = kept->remotever;
             }
             cached.listfiles.Set(builtIn);
             changed = true;
@@ -256,6 +257,7 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
             if (!listedOtherwise) {
                 kept->remotehash.clear();
                 kept->remotesize = 0;
+                kept->remotever.reset();
             }
             changed = true;
         }

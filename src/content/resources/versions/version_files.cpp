@@ -125,7 +125,10 @@ GroupTable ParseGroupTable(std::string_view text, TableSource source) {
             file.listedHash = fields[4];
             file.listedSize = Integer(fields[5]);
         }
-        if (cache) file.cachedVer = OptionalInteger(fields, 6);
+        if (cache) {
+            file.cachedVer = OptionalInteger(fields, 6);
+            if (!file.listedHash.empty()) file.listedVer = OptionalInteger(fields, 7);
+        }
         if (Accept(file.name)) table.files.push_back(std::move(file));
     }
     return table;
@@ -178,7 +181,10 @@ std::string FormatTableLine(const GroupTable::File& file) {
     } else if (file.cachedVer) {
         line += "||";
     }
-    if (file.cachedVer) line += fmt::format("|{}", *file.cachedVer);
+    if (file.cachedVer || (file.listedVer && !file.listedHash.empty())) {
+        line += file.cachedVer ? fmt::format("|{}", *file.cachedVer) : "|";
+    }
+    if (file.listedVer && !file.listedHash.empty()) line += fmt::format("|{}", *file.listedVer);
     return line;
 }
 

@@ -14,8 +14,9 @@
 // Digests are SHA-1 in Base64. Only the cache's tables need the state. A cache table may add to a line the digest and
 // size that the server listed for the file's next copy: "name|digest|size|state|listed digest|listed size", and then
 // the version of the server's table whose listing the cached copy was: "name|digest|size|state|||11" when nothing newer
-// is listed. The cache's index may add to a group's line "|compared" once the group's cached copies have been compared
-// with a server's listing of the group's version, and then the version of the last server table read for the group:
+// is listed, and last the version of the server's table that listed the next copy: "name|...|listed size|11|12". The
+// cache's index may add to a group's line "|compared" once the group's cached copies have been compared with a server's
+// listing of the group's version, and then the version of the last server table read for the group:
 // "group|digest|count|compared|12", or "group|digest|count||11" when that server was behind. Readers take the fields
 // they know and ignore the rest, so older builds read both files.
 
@@ -60,6 +61,9 @@ struct GroupTable {
         /// The server's version under whose listing the cached copy was taken. Only the cache keeps it, and not for
         /// copies that builds before it took.
         std::optional<int> cachedVer;
+        /// The server's version whose table listed the copy yet to be fetched, so that the copy's version is known once
+        /// it is fetched in a later run. Only the cache keeps it.
+        std::optional<int> listedVer;
         bool operator==(const File&) const = default;
     };
 
