@@ -904,13 +904,20 @@ private:
                 const std::string path = pick({indexPath, GroupTableName(groups[0]), GroupTableName(groups[1])});
                 if (!fs::exists(Cache() / path)) return;
                 damage(path);
-                // Now and then the index's kept copy goes too. The tables still hold every group's files, so that costs
-                // no song; a table lost with its kept copy would cost its group's downloads.
+                // Now and then the kept copy goes too. The tables still hold every group's files, so losing the index
+                // costs no song. Losing the songs' table costs their downloads, which are to be fetched again, but
+                // nothing of the other group.
                 const std::string kept = "Ver:last-good/" + path;
-                if (path == indexPath && drawn.damagePick / 3 % 2 == 1 && fs::exists(Cache() / kept)) {
+                const bool songsTable = path == GroupTableName(groups[1]);
+                if ((path == indexPath || songsTable) && drawn.damagePick / 3 % 2 == 1 && fs::exists(Cache() / kept)) {
                     const std::string told = drawn.damage;
                     damage(kept);
                     drawn.damage = told.substr(0, told.size() - 2) + " and its kept copy; ";
+                    if (songsTable) {
+                        std::erase_if(played_, [&](const std::string& song) { return !shipped_.contains(song); });
+                        std::erase_if(lastReads_,
+                                      [](const auto& read) { return read.first.starts_with("resources/"); });
+                    }
                 }
                 return;
             }
