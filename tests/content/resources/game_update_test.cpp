@@ -221,6 +221,29 @@ TEST_F(GameUpdate, AnUpdateBehindTheCachesVersionThatShipsTheListedRenewalReadsI
     EXPECT_EQ(Manager().LoadText("Translator/Languages"), third[languageTable]);
 }
 
+TEST_F(GameUpdate, AnUpdateReadsItsOwnCopyOverOneFetchedInALaterRunThanTheCheckThatListedIt) {
+    StartUp();
+    ListOnly(nginx.Url());
+    // The next run's check fails, and the song comes under the listing that the cache kept.
+    nginx.Put("android/allver-147.ver.txt", "not an index");
+    StartUp(nginx.Url());
+    ASSERT_NE(Audio("2001"), nullptr);
+    ASSERT_TRUE(ReadFile(Cache() / newSong) == next[newSong]);
+    // A server ahead of the coming build lists a renewal of the song, which the cache does not fetch.
+    Files fourth = third;
+    fourth[newSong] = third[newSong] + " and a coda";
+    for (const auto& [path, bytes] : Published(4, fourth)) nginx.Put("android/" + path, bytes);
+    ListOnly(nginx.Url());
+    ASSERT_TRUE(Cached(newSong)->needupdate);
+
+    std::vector<std::string> shipped = Shipped();
+    shipped.insert(shipped.end(), {newSong, newChart});
+    UpdateTheGame(shipped);
+    StartUp();
+    EXPECT_FALSE(fs::exists(Cache() / newSong)) << "the copy of the second version, which the build's third outdates";
+    EXPECT_EQ(Cached(newSong)->state, ResState::ResState_UseLocal);
+}
+
 TEST_F(GameUpdate, AnUpdateReadsItsOwnCopyOverOneCachedFromAnOlderServerAndStillFetchesTheServersNewerRenewal) {
     StartUp();
     LanguageManager::UseLanguage("French");
