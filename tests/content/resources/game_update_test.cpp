@@ -200,25 +200,42 @@ TEST_F(GameUpdate, ASongThatAnUpdateNoLongerShipsIsFetchedForAPressBeforeTheServ
 }
 
 TEST_F(GameUpdate, AnUpdateBehindTheCachesVersionThatShipsTheListedRenewalReadsItOverTheOlderCachedCopy) {
-    StartUp();
-    LanguageManager::UseLanguage("French");
-    AskForTheNewSong(nginx.Url(), true);
-    // The cache compares with a server ahead of the coming build, which renews the table as the build will ship it.
-    for (const auto& [path, bytes] : Published(4, third)) nginx.Put("android/" + path, bytes);
-    ListOnly(nginx.Url());
-    ASSERT_TRUE(Cached(languageTable)->needupdate);
-    ASSERT_EQ(ReadFile(Cache() / languageTable), next[languageTable]);
+    for (const bool versionsKept : {true, false}) {
+        SCOPED_TRACE(versionsKept ? "a cache of this build" : "a cache that says nothing of its copies' versions");
+        StartUp();
+        LanguageManager::UseLanguage("French");
+        AskForTheNewSong(nginx.Url(), true);
+        // The cache compares with a server ahead of the coming build, which renews the table as the build will ship
+        // it.
+        for (const auto& [path, bytes] : Published(4, third)) nginx.Put("android/" + path, bytes);
+        ListOnly(nginx.Url());
+        ASSERT_TRUE(Cached(languageTable)->needupdate);
+        ASSERT_EQ(ReadFile(Cache() / languageTable), next[languageTable]);
+        if (!versionsKept) {
+            for (const char* group : {"config-147", "resources"}) {
+                const fs::path path = Cache() / GroupTableName(group);
+                GroupTable table = ParseGroupTable(ReadFile(path).value(), TableSource::Cache);
+                for (auto& line : table.files) line.cachedVer = line.listedVer = std::nullopt;
+                ASSERT_FALSE(WriteFileAtomically(path, FormatGroupTable(table)));
+            }
+        }
 
-    UpdateTheGame(Shipped());
-    StartUp();
-    EXPECT_EQ(LanguageManager::GetString("loading..."), "Chargement du jeu...");
-    EXPECT_FALSE(fs::exists(Cache() / languageTable));
-    EXPECT_FALSE(Cached(languageTable)->needupdate);
-    // The new song, which the build does not ship, keeps its cached copy until its renewal arrives.
-    EXPECT_TRUE(Cached(newSong)->needupdate);
-    EXPECT_TRUE(ReadFile(Cache() / newSong) == next[newSong]);
-    StartUp(nginx.Url());
-    EXPECT_EQ(Manager().LoadText("Translator/Languages"), third[languageTable]);
+        UpdateTheGame(Shipped());
+        StartUp();
+        EXPECT_EQ(LanguageManager::GetString("loading..."), "Chargement du jeu...");
+        EXPECT_FALSE(fs::exists(Cache() / languageTable));
+        EXPECT_FALSE(Cached(languageTable)->needupdate);
+        // The new song, which the build does not ship, keeps its cached copy until its renewal arrives.
+        EXPECT_TRUE(Cached(newSong)->needupdate);
+        EXPECT_TRUE(ReadFile(Cache() / newSong) == next[newSong]);
+        StartUp(nginx.Url());
+        EXPECT_EQ(Manager().LoadText("Translator/Languages"), third[languageTable]);
+
+        fs::remove_all(Cache());
+        fs::remove_all(install.Path() / "content");
+        Install(Published(1, installed));
+        for (const auto& [path, bytes] : published) nginx.Put("android/" + path, bytes);
+    }
 }
 
 TEST_F(GameUpdate, AnUpdateReadsItsOwnCopyOverOneFetchedInALaterRunThanTheCheckThatListedIt) {
