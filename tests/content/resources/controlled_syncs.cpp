@@ -36,10 +36,29 @@ struct Control {
     std::optional<fs::path> held;
     bool holdsSubfolders = true;
     int waiting = 0;
+    /// Calls of the observers under way, on threads that the end of the watch must not leave behind.
+    int observing = 0;
+    std::condition_variable observed;
 };
 
+/// The observers, for a call that is to tell them of what it did: taken under the lock, and given back with
+/// `DoneObserving`, so that the watch does not end while they run.
+ControlledSyncs::Observers TakeObservers(Control& control) {
+    ++control.observing;
+    return control.observers;
+}
+
+void DoneObserving(Control& control) {
+    {
+        const std::scoped_lock lock(control.mutex);
+        --control.observing;
+    }
+    control.observed.notify_all();
+}
+
 Control& TheControl() {
-    static Control control;
+    // Never destroyed: threads that a quit leaves behind may still sync while the process exits.
+    static Control& control = *new Control;
     return control;
 }
 
@@ -89,12 +108,13 @@ int Synced(int file, long call) {
         }
         watched = path;
     }
+    const ControlledSyncs::Observers observers = watched ? TakeObservers(control) : ControlledSyncs::Observers{};
     lock.unlock();
-    const ControlledSyncs::Observers& observers = control.observers;
-    if (watched && observers.beforeSync) observers.beforeSync(*watched, file);
+    if (observers.beforeSync) observers.beforeSync(*watched, file);
     const int result = static_cast<int>(syscall(call, file));
     const int error = errno;
-    if (watched && observers.afterSync) observers.afterSync(*watched);
+    if (observers.afterSync) observers.afterSync(*watched);
+    if (watched) DoneObserving(control);
     errno = error;
     return result;
 }
@@ -110,11 +130,14 @@ int Renamed(int fromFolder, const char* from, int toFolder, const char* to, unsi
     if (!rename || result != 0) return result;
     const int error = errno;
     rename->to = Beside(toFolder, to);
+    ControlledSyncs::Observers observers;
     {
         const std::scoped_lock lock(control.mutex);
         control.renamed.push_back(*rename);
+        observers = TakeObservers(control);
     }
-    if (control.observers.afterRename) control.observers.afterRename(rename->from, rename->to);
+    if (observers.afterRename) observers.afterRename(rename->from, rename->to);
+    DoneObserving(control);
     errno = error;
     return result;
 }
@@ -148,10 +171,12 @@ ControlledSyncs::ControlledSyncs() {
 ControlledSyncs::~ControlledSyncs() {
     Release();
     Control& control = TheControl();
-    const std::scoped_lock lock(control.mutex);
+    std::unique_lock lock(control.mutex);
     control.watching = false;
     control.failing.clear();
     control.observers = {};
+    // A thread that a quit left behind may still be telling the observers of a sync, with what they hold.
+    control.observed.wait_for(lock, longestHold, [&] { return control.observing == 0; });
 }
 
 void ControlledSyncs::Fail(const fs::path& path, int error) {
