@@ -214,26 +214,28 @@ int ControlledSyncs::Held() const {
     return control.waiting;
 }
 
-std::vector<ControlledSyncs::Sync> ControlledSyncs::Under(const fs::path& folder) const {
+/// The records of one kind that touch the folder, as `within(record, folder)` tells.
+template <typename Record>
+std::vector<Record> RecordsUnder(std::vector<Record> Control::*records, const fs::path& folder,
+                                 bool (*within)(const Record&, const fs::path&)) {
     const fs::path absolute = Absolute(folder);
     Control& control = TheControl();
     const std::scoped_lock lock(control.mutex);
-    std::vector<Sync> under;
-    for (const Sync& sync : control.synced) {
-        if (IsWithin(sync.path, absolute)) under.push_back(sync);
-    }
+    std::vector<Record> under;
+    std::ranges::copy_if(control.*records, std::back_inserter(under),
+                         [&](const Record& record) { return within(record, absolute); });
     return under;
 }
 
+std::vector<ControlledSyncs::Sync> ControlledSyncs::Under(const fs::path& folder) const {
+    return RecordsUnder<Sync>(&Control::synced, folder,
+                              [](const Sync& sync, const fs::path& absolute) { return IsWithin(sync.path, absolute); });
+}
+
 std::vector<ControlledSyncs::Rename> ControlledSyncs::RenamesUnder(const fs::path& folder) const {
-    const fs::path absolute = Absolute(folder);
-    Control& control = TheControl();
-    const std::scoped_lock lock(control.mutex);
-    std::vector<Rename> under;
-    for (const Rename& rename : control.renamed) {
-        if (IsWithin(rename.from, absolute) || IsWithin(rename.to, absolute)) under.push_back(rename);
-    }
-    return under;
+    return RecordsUnder<Rename>(&Control::renamed, folder, [](const Rename& rename, const fs::path& absolute) {
+        return IsWithin(rename.from, absolute) || IsWithin(rename.to, absolute);
+    });
 }
 
 std::vector<ControlledSyncs::Digest> ControlledSyncs::Digests() const {
