@@ -450,6 +450,70 @@ TEST_F(RenewedPair, ASongWhoseCopyWasLostIsPlayedWithTheRenewalOfItsChart) {
     NextSessionsPlayOnePair(older);
 }
 
+TEST_F(RenewedPair, ASongWhosePreviewFetchedOnlyItsClipIsPlayedWithItsChartOnceTheServerRenewedIt) {
+    // Not the free song, which the home screen loads by itself.
+    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong), chartFile = ChartFile(secondSong);
+    const auto resources = [] { return ResourceManager::Instance(); };
+    // The preview fetches the clip; the chart does not come.
+    server_.On("/android/" + chartFile, ScriptedServer::Reply(404, "Not Found"));
+    PlayedGame game(Installed());
+    TapTheWayHome(game.player);
+    Preview(secondSong);
+    game.WaitFor("the preview", [&] { return resources()->IsLoaded(id); });
+    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    ASSERT_FALSE(fs::exists(Cached(chartFile)));
+    for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
+
+    game.player.Restart();
+    game.WaitFor("the song's renewal to be listed", [&] {
+        const auto entry = ResmgrNative::Instance().GetResInfo("resources", Const::GetSongPath(id));
+        return entry && entry->HasNewerListedCopy();
+    });
+    TapTheWayHome(game.player);
+    // As the loading board asks: the clip, and then the chart while the clip is on its way.
+    server_.On("/android/" + clipFile, ScriptedServer::Late(Reply(renewed_.at(clipFile)), 500ms));
+    std::shared_ptr<AudioClip> clip;
+    std::optional<std::string> chartText;
+    resources()->LoadAudio(id, [&](const auto& loaded) { clip = loaded; });
+    resources()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { chartText = loaded; });
+    game.WaitFor("the song and its chart", [&] { return clip && chartText; });
+    EXPECT_EQ(clip->Length(), AudioClip::Stream("renewed", renewed_.at(clipFile))->Length());
+    EXPECT_TRUE(chartText == renewed_.at(chartFile));
+}
+
+TEST_F(RenewedPair, ASongWhoseChartAloneIsOnTheDeviceIsPlayedWithTheChartOfItsReleaseWhenPressedBeforeTheCheck) {
+    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong), chartFile = ChartFile(secondSong);
+    const auto resources = [] { return ResourceManager::Instance(); };
+    // The chart comes; the song does not.
+    server_.On("/android/" + clipFile, ScriptedServer::Reply(404, "Not Found"));
+    PlayedGame game(Installed());
+    TapTheWayHome(game.player);
+    std::optional<std::string> olderChart;
+    resources()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { olderChart = loaded; });
+    game.WaitFor("the chart", [&] { return olderChart.has_value(); });
+    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    ASSERT_TRUE(fs::exists(Cached(chartFile)));
+    ASSERT_FALSE(fs::exists(Cached(clipFile)));
+    for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
+
+    // The next session's press comes before its check of the server has answered.
+    server_.Hold("/android/allver-147.ver.txt");
+    game.player.Restart();
+    TapTheWayHome(game.player);
+    std::shared_ptr<AudioClip> clip;
+    std::optional<std::string> chartText;
+    resources()->LoadAudio(id, [&](const auto& loaded) { clip = loaded; });
+    resources()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { chartText = loaded; });
+    game.player.Wait(0.3);
+    server_.Release("/android/allver-147.ver.txt");
+    game.WaitFor("the song and its chart", [&] { return clip && chartText; });
+    EXPECT_EQ(clip->Length(), AudioClip::Stream("renewed", renewed_.at(clipFile))->Length()) << "the server's song";
+    EXPECT_TRUE(chartText == renewed_.at(chartFile)) << "with the chart of its release";
+    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    EXPECT_TRUE(ReadFile(Cached(clipFile)) == renewed_.at(clipFile));
+    EXPECT_TRUE(ReadFile(Cached(chartFile)) == renewed_.at(chartFile)) << "the pair that the next sessions read";
+}
+
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();
     // What a kill between the moves leaves: the song's renewal in its place, then the chart's too, unrecorded.

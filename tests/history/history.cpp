@@ -39,6 +39,8 @@ constexpr char songTablePath[] = "config-147/Tables/SoundData_cn.txt";
 const std::vector<std::string> configPaths = {"config-147/Tables/a.txt", "config-147/Tables/b.txt"};
 const std::vector<std::string> groups = {"config-147", "resources"};
 constexpr char indexPath[] = "vercache.ver.txt";
+/// The index as the server publishes it.
+constexpr char serverIndexPath[] = "allver-147.ver.txt";
 /// A cover picture and a bundle, which the game loads at its start as the home screen does; they are renewed with the
 /// song table.
 constexpr char coverPath[] = "resources/Images/cover.png";
@@ -101,8 +103,11 @@ public:
         } else if (path == bundlePath) {
             bytes = ZipBytes({{"effect.txt", fmt::format("effect revision {}\n", revision)}});
         } else if (IsText(path)) {
+            // A revision adds lines, so that no two revisions have one length.
             bytes = fmt::format("{} revision {}\n", path, revision);
-            for (int line = 0; line < 24; ++line) bytes += fmt::format("{}\t{}\t{}\n", line, revision, path.size());
+            for (int line = 0; line < 24 + revision; ++line) {
+                bytes += fmt::format("{}\t{}\t{}\n", line, revision, path.size());
+            }
         } else {
             bytes = Song(path, revision);
         }
@@ -118,7 +123,8 @@ public:
 
 private:
     /// A short recording repeated: a stream of frames, as long as a song. Each revision begins with its own tone, so
-    /// its bytes differ from the start.
+    /// its bytes differ from the start, and is longer than the one before, as a new mix often is, so that no two
+    /// revisions have one length.
     std::string Song(const std::string& path, int revision) const {
         constexpr std::size_t songBytes = 1 << 20;
         const auto song = std::ranges::find_if(songNames, [&](const auto& name) { return path == SongFile(name); });
@@ -128,6 +134,7 @@ private:
         const std::string recording = ReadFile(file).value();
         std::string bytes;
         while (bytes.size() < songBytes) bytes += recording;
+        for (int more = 0; more < revision; ++more) bytes += recording;
         return bytes;
     }
 
@@ -164,16 +171,21 @@ struct Drawn {
     std::map<std::string, double> stallShare;
     /// The server publishes its next version this long after the session began.
     std::optional<double> publishAt;
-    /// What the history does to the cache before the session: which kind of damage (none when negative), how, and a
-    /// number that picks the file.
     /// How many milliseconds each file's answer waits before it begins.
     std::map<std::string, int> lateBy;
+    /// What the history does to the cache before the session: which kind of damage (none when negative), how, and a
+    /// number that picks the file. A version file cut short may be cut where a line ends, and a session that follows
+    /// damage to one may be offline, so that nothing from a server can make up for what the game read of it.
     int damageKind = -1;
     int damageHow = 0;
     int damagePick = 0;
+    bool damageAtLineEnd = false;
+    bool offlineAfterDamage = false;
     std::string damage;
     /// The power fails at the session's kill, or just after its quit.
     bool powerCut = false;
+    /// What the history set up on purpose, told before the rest.
+    std::string episode;
 };
 
 enum DamageKind { DownloadedFile, VersionFile, FolderInPlace, WriteLeftovers };
@@ -210,6 +222,7 @@ public:
         if (Chance(0.15)) {
             UpdateTheGame();
             events += fmt::format("the game updates to version {}; ", build_);
+            if (ExtraChance(0.5)) events += ForgetCopyVersions();
         }
         if (Chance(0.3)) {
             ++serverVersion_;
@@ -219,6 +232,7 @@ public:
         events += UpdateOverRenewals();
         Drawn drawn = Draw();
         DrawAnswersAndChanges(drawn);
+        DrawEpisodes(drawn);
         const std::function<void()> publishDuring = [&] {
             ++serverVersion_;
             Publish();
@@ -230,7 +244,7 @@ public:
             return true;
         }
         Damage(drawn);
-        story.push_back(fmt::format("session {}: {}{}{}", number, events + drawn.damage, Describe(drawn),
+        story.push_back(fmt::format("session {}: {}{}{}", number, events + drawn.damage + drawn.episode, Describe(drawn),
                                     DescribeAnswersAndChanges(drawn)));
 
         Answer(drawn);
@@ -239,6 +253,7 @@ public:
         const auto served = serverVersion_ >= build_ ? SongsOf(ReleaseOf(serverVersion_)) : std::vector<std::string>{};
         const auto requestsBefore = RequestCounts();
         const auto leftovers = Leftovers();
+        const auto partialsBefore = Partials();
         faults_ = &faults;
         std::optional<PowerCut> power;
         if (drawn.powerCut) power.emplace(Cache(), drawn.plan.journal);
@@ -248,6 +263,8 @@ public:
         const std::string lost = power ? power->Cut() : "";
         const auto requested = RequestedSince(requestsBefore);
         CheckSession(drawn, *report, readable);
+        CheckEachDownloadCheckedOnce(drawn, *report, requestsBefore, partialsBefore);
+        CheckKeptCopies(drawn, *report);
         CheckAgainstAGoodServer(drawn, *report, served);
         for (const auto& song : report->unlisted) {
             if (readable.contains(song))
@@ -397,8 +414,11 @@ private:
             const std::string dropped = Pick(std::vector(shipped_.begin(), shipped_.end()));
             shipped_.erase(dropped);
             played_.erase(dropped);
+            dropped_.insert(dropped);
         } else {
-            shipped_.insert(Pick(songs));
+            const std::string added = Pick(songs);
+            shipped_.insert(added);
+            dropped_.erase(added);
         }
         Ship();
     }
@@ -577,6 +597,8 @@ private:
         std::map<std::string, std::size_t> counts;
         for (const auto& [path, revision] : releases_.back())
             counts[path] = server_.Requests("/android/" + path).size();
+        for (const char* path : {songTablePath, coverPath, bundlePath})
+            counts[path] = server_.Requests(fmt::format("/android/{}", path)).size();
         return counts;
     }
 
@@ -810,7 +832,43 @@ private:
         std::swap(random_, changes_);
         UpdateTheGame();
         std::swap(random_, changes_);
-        return fmt::format("the game updates to version {} over renewed built-in files; ", build_);
+        const std::string older = ExtraChance(0.5) ? ForgetCopyVersions() : "";
+        return fmt::format("the game updates to version {} over renewed built-in files; ", build_) + older;
+    }
+
+    /// The update comes over a cache that an earlier build of the game wrote, which kept no versions of its copies: the
+    /// tables, and their kept copies, lose them. Without them the game cannot tell a cached copy that an older listing
+    /// brought, whose renewal is listed and is not the copy that the build ships, from a newer one: such a copy older
+    /// than the build's is not judged against the build until the game replaces it.
+    std::string ForgetCopyVersions() {
+        for (const auto& group : groups) {
+            for (const fs::path& file : {Cache() / GroupTableName(group), Cache() / "Ver:last-good" / GroupTableName(group)}) {
+                const auto text = ReadFile(file);
+                if (!text) continue;
+                GroupTable table;
+                try {
+                    table = ParseGroupTable(*text, TableSource::Cache);
+                } catch (const std::exception&) {
+                    continue;
+                }
+                for (auto& line : table.files) line.cachedVer = line.listedVer = std::nullopt;
+                if (WriteFileAtomically(file, FormatGroupTable(table))) throw std::runtime_error("cannot write a table");
+                if (file.parent_path() != Cache()) continue;
+                for (const auto& [path, built] : BuiltIn()) {
+                    if (!path.starts_with(group + "/")) continue;
+                    const auto line =
+                        std::ranges::find(table.files, path.substr(group.size() + 1), &GroupTable::File::name);
+                    const auto cached = ReadFile(Cache() / path);
+                    if (line == table.files.end() || !cached || line->listedHash == Sha1Base64(built)) continue;
+                    const auto cachedRevision = catalogue_.Revision(path, Sha1Base64(*cached));
+                    const auto builtRevision = catalogue_.Revision(path, Sha1Base64(built));
+                    if (cachedRevision && builtRevision && *cachedRevision < *builtRevision) {
+                        untold_[path] = Sha1Base64(*cached);
+                    }
+                }
+            }
+        }
+        return "the cache was written by a build that kept no versions of its copies; ";
     }
 
     /// Answers file by file, a version published while the player is in the game, and damage to the cache before it.
@@ -824,17 +882,21 @@ private:
             // A press may wait for the index, a table and the file, and then for them again under a newer listing.
             drawn.plan.patience += 6 * std::ranges::max(drawn.lateBy | std::views::values) / 1000.0;
         }
-        if (ExtraChance(0.25)) {
-            drawn.damageKind = ExtraBelow(4);
+        if (ExtraChance(0.35)) {
+            // The tables and the index, small and rewritten often, are hit the most.
+            constexpr int weights[] = {3, 4, 1, 2};
+            drawn.damageKind = std::discrete_distribution<int>(std::begin(weights), std::end(weights))(changes_);
             drawn.damageHow = ExtraBelow(4);
             drawn.damagePick = ExtraBelow(1000);
+            drawn.damageAtLineEnd = ExtraChance(0.5);
+            drawn.offlineAfterDamage = ExtraChance(0.5);
         }
         if (drawn.calm || drawn.offline || !ExtraChance(0.4)) return;
         const auto badAnswer = [&] { return static_cast<Answers>(1 + ExtraBelow(7)); };
         const std::string table = ExtraChance(0.5) ? "config-147.ver.txt" : "resources.ver.txt";
         switch (ExtraBelow(3)) {
             case 0:
-                drawn.answersByFile["allver-147.ver.txt"] = Answers::Good;
+                drawn.answersByFile[serverIndexPath] = Answers::Good;
                 drawn.answersByFile[table] = badAnswer();
                 break;
             case 1: drawn.answersByFile[table] = Answers::CutShort; break;
@@ -844,6 +906,59 @@ private:
                         drawn.answersByFile[path] = ExtraChance(0.5) ? Answers::Good : badAnswer();
                 }
         }
+    }
+
+    /// Moments that the actions drawn seldom meet, set up on purpose now and then: a song that an update no longer
+    /// ships, pressed at once while the server's index is on its way; a download given up while its check waits for
+    /// the disk, and asked for again before that check has ended.
+    void DrawEpisodes(Drawn& drawn) {
+        const std::set<std::string> dropped = std::exchange(dropped_, {});
+        if (!dropped.empty() && ExtraChance(0.6)) {
+            Calm(drawn);
+            drawn.damageKind = -1;
+            const int late = 300 + ExtraBelow(900);
+            drawn.lateBy[serverIndexPath] = std::max(drawn.lateBy[serverIndexPath], late);
+            drawn.plan.patience += 6 * late / 1000.0;
+            drawn.plan.actions.insert(drawn.plan.actions.begin(), {Action::Kind::Play, *dropped.begin(), 0});
+            drawn.episode = "the player presses a song that the update dropped at once; ";
+            return;
+        }
+        if (drawn.offline || drawn.plan.disk != DiskFault::SlowSync || !ExtraChance(0.5)) return;
+        std::vector<std::string> toFetch;
+        for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
+            if (!Readable().contains(song)) toFetch.push_back(song);
+        }
+        if (toFetch.empty() || serverVersion_ < build_) return;
+        const std::string song = toFetch.at(ExtraBelow(static_cast<int>(toFetch.size())));
+        for (const std::string& path : {std::string(serverIndexPath), GroupTableName(groups[0]), GroupTableName(groups[1]),
+                                        SongFile(song), ChartFile(song)}) {
+            drawn.answersByFile[path] = Answers::Good;
+        }
+        drawn.stallShare.erase(SongFile(song));
+        auto& actions = drawn.plan.actions;
+        actions.insert(actions.begin(), {{Action::Kind::Home, "", 0.2},
+                                         {Action::Kind::Preview, song, 0},
+                                         {Action::Kind::EnterRun, "", ExtraBetween(0.2, 0.6)},
+                                         {Action::Kind::Play, song, 0}});
+        drawn.episode = fmt::format("the player previews {}, enters a run and presses it; ", song);
+    }
+
+    /// A good server, a sound disk, no kill, and a player who stays until nothing is left to fetch.
+    void Calm(Drawn& drawn) const {
+        SessionPlan& plan = drawn.plan;
+        drawn.calm = true;
+        drawn.offline = false;
+        drawn.answers = Answers::Good;
+        drawn.tablesGood = false;
+        drawn.answersByFile.clear();
+        drawn.killAt.reset();
+        drawn.powerCut = false;
+        plan.journal.clear();
+        plan.disk = DiskFault::None;
+        plan.failedSync.clear();
+        plan.killAfterSyncs = plan.killAfterRenames = plan.killInSave = plan.killAtHandOver = 0;
+        plan.server = server_.Url();
+        plan.staysUntilDone = true;
     }
 
     std::string DescribeAnswersAndChanges(const Drawn& drawn) const {
@@ -876,25 +991,46 @@ private:
         const auto damage = [&](const std::string& path) {
             const fs::path file = Cache() / path;
             const auto bytes = ReadFile(file).value_or("");
+            std::string how = damageNames[drawn.damageHow];
             std::error_code ignored;
             switch (drawn.damageHow) {
                 case 0: fs::remove(file, ignored); break;
                 case 1: std::ofstream(file, std::ios::binary | std::ios::trunc).flush(); break;
-                case 2:
-                    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+                case 2: {
+                    std::size_t end = bytes.size() / 2;
+                    if (drawn.damageAtLineEnd && path.ends_with(".ver.txt")) {
+                        const auto line = bytes.rfind('\n', end);
+                        end = line == std::string::npos ? 0 : line + 1;
+                        how = "cuts at a line end";
+                    }
+                    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, end);
                     break;
+                }
                 default: std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(bytes.size(), '\0');
             }
             damaged_.insert(path);
             // What the damage took is fetched again, so the next session is no second calm one.
             lastCalm_.reset();
-            drawn.damage = fmt::format("the history {} {}; ", damageNames[drawn.damageHow], path);
+            drawn.damage = fmt::format("the history {} {}; ", how, path);
         };
         switch (drawn.damageKind) {
             case DownloadedFile: {
                 if (downloaded.empty()) return;
-                const std::string song = fs::path(pick(downloaded)).stem();
-                damage(pick(downloaded));
+                // Often it hits a song that the server has renewed since its copy came, so that the press below must
+                // bring the song and its chart of one release.
+                std::vector<std::string> renewed;
+                const Files onTheServer = OnTheServer();
+                for (const auto& path : downloaded) {
+                    const std::string song = fs::path(path).stem();
+                    const auto differs = [&](const std::string& file) {
+                        const auto served = onTheServer.find(file);
+                        return served != onTheServer.end() && ReadFile(Cache() / file) != served->second;
+                    };
+                    if (differs(SongFile(song)) || differs(ChartFile(song))) renewed.push_back(path);
+                }
+                const auto& from = !renewed.empty() && drawn.damagePick / 7 % 3 != 0 ? renewed : downloaded;
+                const std::string song = fs::path(pick(from)).stem();
+                damage(pick(from));
                 played_.erase(song);
                 // The player asks for the song at last, when a reachable server can send it again on that press.
                 drawn.plan.actions.push_back({Action::Kind::Play, song, 0});
@@ -903,22 +1039,19 @@ private:
             case VersionFile: {
                 const std::string path = pick({indexPath, GroupTableName(groups[0]), GroupTableName(groups[1])});
                 if (!fs::exists(Cache() / path)) return;
-                damage(path);
-                // Now and then the kept copy goes too. The tables still hold every group's files, so losing the index
-                // costs no song. Losing the songs' table costs their downloads, which are to be fetched again, but
-                // nothing of the other group.
                 const std::string kept = "Ver:last-good/" + path;
-                const bool songsTable = path == GroupTableName(groups[1]);
-                if ((path == indexPath || songsTable) && drawn.damagePick / 3 % 2 == 1 && fs::exists(Cache() / kept)) {
+                // A kept copy that a kill left behind the newest one lacks what the newest added since.
+                const bool keptBehind = ReadFile(Cache() / kept) != ReadFile(Cache() / path);
+                damage(path);
+                // Now and then the kept copy goes too.
+                const bool keptLost = drawn.damagePick / 3 % 2 == 1 && fs::exists(Cache() / kept);
+                if (keptLost) {
                     const std::string told = drawn.damage;
                     damage(kept);
                     drawn.damage = told.substr(0, told.size() - 2) + " and its kept copy; ";
-                    if (songsTable) {
-                        std::erase_if(played_, [&](const std::string& song) { return !shipped_.contains(song); });
-                        std::erase_if(lastReads_,
-                                      [](const auto& read) { return read.first.starts_with("resources/"); });
-                    }
                 }
+                if (keptLost || keptBehind) ForgetGroupOf(path);
+                if (drawn.offlineAfterDamage) Offline(drawn);
                 return;
             }
             case FolderInPlace: {
@@ -927,6 +1060,7 @@ private:
                 std::error_code ignored;
                 fs::remove(Cache() / SongFile(song), ignored);
                 fs::create_directories(Cache() / SongFile(song) / "inside");
+                damaged_.insert(SongFile(song));
                 played_.erase(song);
                 lastCalm_.reset();
                 drawn.damage = fmt::format("the history puts a folder in the place of {}; ", SongFile(song));
@@ -938,6 +1072,78 @@ private:
                 std::ofstream(Cache() / "resources/Songs/.writing-4567") << "a table's line";
                 std::ofstream(Cache() / "resources/Songs/0999.mp3.temp") << std::string(4096, 'x');
                 drawn.damage = "the history leaves what writes leave behind; ";
+        }
+    }
+
+    /// What a group's table lost with its kept copy costs: the tables still hold every group's files, so losing the
+    /// index costs no song. Losing the songs' table costs their downloads, which are to be fetched again; losing the
+    /// other group's costs its renewals, and so the songs that only a server's song table lists. Neither costs
+    /// anything of the other group.
+    void ForgetGroupOf(const std::string& table) {
+        if (table == GroupTableName(groups[1])) {
+            std::erase_if(played_, [&](const std::string& song) { return !shipped_.contains(song); });
+            std::erase_if(lastReads_, [](const auto& read) { return read.first.starts_with("resources/"); });
+        } else if (table == GroupTableName(groups[0])) {
+            const auto built = SongsOf(ReleaseOf(build_));
+            std::erase_if(played_, [&](const std::string& song) { return std::ranges::find(built, song) == built.end(); });
+            std::erase_if(lastReads_, [](const auto& read) { return read.first.starts_with("config-147/"); });
+        }
+    }
+
+    /// The session goes without a network.
+    static void Offline(Drawn& drawn) {
+        drawn.offline = true;
+        drawn.calm = false;
+        drawn.plan.server.clear();
+        drawn.plan.staysUntilDone = false;
+        drawn.publishAt.reset();
+        drawn.lateBy.clear();
+        drawn.answersByFile.clear();
+    }
+
+    /// The partial files in the cache, by their paths under it.
+    std::set<std::string> Partials() const {
+        std::set<std::string> partials;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(Cache(), missing)) {
+            const std::string path = entry.path().lexically_relative(Cache());
+            if (entry.is_regular_file() && path.ends_with(".temp")) partials.insert(path);
+        }
+        return partials;
+    }
+
+    /// A download is checked once: the check syncs its partial file, so a partial file is synced no more often than
+    /// its file was fetched, and once more for one that lay in the cache before. A request for a file whose check is
+    /// under way takes that check's result. On a disk whose syncs fail, a check that failed is made again.
+    void CheckEachDownloadCheckedOnce(const Drawn& drawn, const SessionReport& report,
+                                      const std::map<std::string, std::size_t>& requestsBefore,
+                                      const std::set<std::string>& partialsBefore) {
+        if (!report.ended || drawn.plan.disk == DiskFault::FailedSync) return;
+        const auto requests = RequestCounts();
+        for (const auto& [partial, syncs] : report.partialSyncs) {
+            const std::string path = partial.substr(0, partial.size() - 5);
+            const auto now = requests.find(path), before = requestsBefore.find(path);
+            const std::size_t fetched = (now == requests.end() ? 0 : now->second) -
+                                        (before == requestsBefore.end() ? 0 : before->second);
+            const std::size_t allowed = fetched + (partialsBefore.contains(partial) ? 1 : 0);
+            if (static_cast<std::size_t>(syncs) > allowed) {
+                Fault(fmt::format("the partial file of {} was synced {} times in the session, which fetched it {} times",
+                                  path, syncs, fetched));
+            }
+        }
+    }
+
+    /// Each save of the tables writes the last good copies too, so after a session that saved the server's listing on a
+    /// sound disk and quit, every version file's kept copy is its newest, whatever an earlier session left undone.
+    void CheckKeptCopies(const Drawn& drawn, const SessionReport& report) {
+        if (!report.ended || !report.serverAnswered || drawn.plan.disk != DiskFault::None || drawn.powerCut) return;
+        for (const std::string& path : {std::string(indexPath), GroupTableName(groups[0]), GroupTableName(groups[1])}) {
+            const auto newest = ReadFile(Cache() / path);
+            if (newest && ReadFile(Cache() / "Ver:last-good" / path) != newest) {
+                Fault(fmt::format("after a session that saved the server's listing, the kept copy of {} is not the "
+                                  "newest",
+                                  path));
+            }
         }
     }
 
@@ -1004,11 +1210,24 @@ private:
         for (const auto& [song, songDigest, chartDigest] : report.pairs) {
             if (songDigest == "-" || chartDigest == "-") continue;
             if (damaged_.contains(SongFile(song)) || damaged_.contains(ChartFile(song))) continue;
+            if (Untold(SongFile(song), songDigest) || Untold(ChartFile(song), chartDigest)) continue;
             if (pairs_[song].contains({songDigest, chartDigest})) continue;
             Fault(fmt::format("{}, {} played {} of its song with {} of its chart, which were never published together",
                               where, song, RevisionName(SongFile(song), songDigest),
                               RevisionName(ChartFile(song), chartDigest)));
         }
+    }
+
+    /// A copy that a cache without versions kept, and that the game has not replaced since.
+    bool Untold(const std::string& path, const std::string& digest) {
+        const auto found = untold_.find(path);
+        if (found == untold_.end()) return false;
+        const auto cached = ReadFile(Cache() / path);
+        if (!cached || Sha1Base64(*cached) != found->second) {
+            untold_.erase(found);
+            return false;
+        }
+        return digest == found->second;
     }
 
     std::string RevisionName(const std::string& path, const std::string& digest) const {
@@ -1021,6 +1240,7 @@ private:
         for (const auto& [path, built] : BuiltIn()) {
             const auto read = report.reads.find(path);
             if (read == report.reads.end() || read->second.empty() || damaged_.contains(path)) continue;
+            if (Untold(path, read->second)) continue;
             const auto readRevision = catalogue_.Revision(path, read->second);
             const auto builtRevision = catalogue_.Revision(path, Sha1Base64(built));
             if (readRevision && builtRevision && *readRevision < *builtRevision) {
@@ -1111,6 +1331,10 @@ private:
     std::map<std::string, std::string> lastReads_;
     /// Songs that played, and so must play again offline.
     std::set<std::string> played_;
+    /// Copies older than the build's that a cache without versions keeps, by their digests.
+    std::map<std::string, std::string> untold_;
+    /// Songs that updates stopped shipping since the last session was drawn.
+    std::set<std::string> dropped_;
     /// The versions of the last calm session and what it fetched, while calm sessions follow it.
     std::optional<std::pair<std::pair<int, int>, std::set<std::string>>> lastCalm_;
     std::vector<std::string>* faults_ = nullptr;

@@ -275,7 +275,14 @@ public:
         }
         report_.Line(fmt::format("frame {}", longestFrame_));
         report_.Line(fmt::format("framesyncs {} {}", count, first.empty() ? "-" : first));
+        // Each check of a whole download syncs its partial file once.
+        std::map<std::string, int> partialSyncs;
+        for (const auto& sync : syncs.Under(cache)) {
+            if (sync.path.extension() == ".temp") ++partialSyncs[sync.path.lexically_relative(cache).string()];
+        }
+        for (const auto& [path, syncCount] : partialSyncs) report_.Line(fmt::format("partialsyncs {} {}", path, syncCount));
         for (const auto& line : DiskWindows::FrameWork(syncs, cache, frameThread)) report_.Line(line);
+        report_.Line(fmt::format("answered {}", static_cast<int>(ResmgrNative::Instance().HasServerAnswered())));
         const auto began = Clock::now();
         app_.reset();
         report_.Line(fmt::format("quit {}", Since(began)));
@@ -403,6 +410,12 @@ SessionReport SessionReport::Parse(const std::string& text) {
         }
         if (key == "framerenames") words >> report.frameRenames >> report.frameRename;
         if (key == "framedigests") words >> report.frameDigests >> report.frameDigestBytes;
+        if (key == "answered") words >> report.serverAnswered;
+        if (key == "partialsyncs") {
+            std::string path;
+            words >> path;
+            words >> report.partialSyncs[path];
+        }
         if (key == "quit") words >> report.quitSeconds;
         if (key == "peak") words >> report.peakKilobytes;
         if (key == "exception") report.exceptions.push_back(line.substr(key.size()));

@@ -111,6 +111,10 @@ struct SessionReport {
     std::string frameRename;
     int frameDigests = 0;
     std::size_t frameDigestBytes = 0;
+    /// A check of the server answered, and its listing was saved.
+    bool serverAnswered = false;
+    /// How many times each partial file under the cache was synced, by its path under the cache.
+    std::map<std::string, int> partialSyncs;
     double quitSeconds = 0;
     long peakKilobytes = 0;
     std::vector<std::string> exceptions;

@@ -204,6 +204,14 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
         auto onTaken = [=, this](bool) { WithCopy(group, path, tag, onProgress, read, readable, onLoad, false); };
         return TakeTogether(group, std::move(left), std::move(listed), onTaken);
     }
+    // Until the run's first check of the server has answered, what a file without a copy here would be fetched as is
+    // not known, and the server may have renewed it since the copies of the files read with it came: the read waits
+    // for that check, so that all of them are read of one release.
+    if (checking_ && !serverAnswered_ && MixesCopies(group, path)) {
+        waitingForCheck_.push_back(
+            [=, this] { WithCopy(group, path, tag, onProgress, read, readable, onLoad, takeEarlier); });
+        return;
+    }
     if (!CheckFileExist(group, path)) {
         auto onFinish = [this, group, path, read, onLoad, none](ResInfo& fetched, const ResourceError& error) {
             if (!error) return read(fetched, onLoad);
@@ -269,6 +277,18 @@ bool ResmgrNative::LacksAPartnerCopy(const std::string& group, const std::string
     });
 }
 
+bool ResmgrNative::MixesCopies(const std::string& group, const std::string& path) const {
+    bool some = false, none = false;
+    for (const auto& name : WithPartners(group, path)) {
+        const auto entry = GetResInfo(group, name);
+        if (!entry) continue;
+        const bool lacks = entry->state == ResState::ResState_UseRemote ||
+                           (entry->state == ResState::ResState_UseDownloaded && !CheckFileExistCache(group, name));
+        (lacks ? none : some) = true;
+    }
+    return some && none;
+}
+
 std::vector<std::string> ResmgrNative::WithPartners(const std::string& group, const std::string& path) const {
     std::vector<std::string> files = partnersOf ? partnersOf(group, path) : std::vector<std::string>{};
     files.push_back(path);
@@ -279,14 +299,20 @@ std::vector<std::string> ResmgrNative::WithPartners(const std::string& group, co
 
 std::vector<std::shared_ptr<ResInfo>> ResmgrNative::RenewalsWith(const std::string& group,
                                                                  const std::string& path) const {
-    std::vector<std::shared_ptr<ResInfo>> renewals;
+    std::vector<std::shared_ptr<ResInfo>> renewals, toFetch;
     for (const auto& name : WithPartners(group, path)) {
         const auto entry = GetResInfo(group, name);
-        // The file asked for may have no copy here: fetched with the partners' renewals, it lands with them.
-        const bool toFetch = entry && name == path && entry->state == ResState::ResState_UseRemote &&
-                             entry->needupdate && entry->Expected();
-        if (entry && (entry->HasNewerListedCopy() || toFetch) && IsSafeResourceName(name)) renewals.push_back(entry);
+        if (!entry || !IsSafeResourceName(name)) continue;
+        if (entry->HasNewerListedCopy()) {
+            renewals.push_back(entry);
+        } else if (entry->state == ResState::ResState_UseRemote && entry->needupdate && entry->Expected()) {
+            toFetch.push_back(entry);
+        }
     }
+    // A file that has no copy here, whether the one asked for or a partner, is fetched with the partners' renewals and
+    // lands with them, so that whichever of them is read first, all come of one release.
+    if (renewals.empty()) std::erase_if(toFetch, [&](const auto& entry) { return entry->name != path; });
+    renewals.insert(renewals.end(), toFetch.begin(), toFetch.end());
     // The file asked for is fetched first.
     std::ranges::stable_partition(renewals, [&](const auto& entry) { return entry->name == path; });
     return renewals;

@@ -96,6 +96,8 @@ public:
     /// A file read with this one has no copy on this device, or its cached copy has gone, so that it is to be fetched
     /// from the server.
     bool LacksAPartnerCopy(const std::string& group, const std::string& path) const;
+    /// Of this file and those read with it, some have a copy on this device and some are to be fetched.
+    bool MixesCopies(const std::string& group, const std::string& path) const;
 
     /// Downloads a file that its group's table lists. Nothing could vouch for any other, so it is refused. While the
     /// renewal of the file with its partners is under way, the download waits for it.
