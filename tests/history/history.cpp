@@ -838,11 +838,12 @@ private:
 
     /// The update comes over a cache that an earlier build of the game wrote, which kept no versions of its copies: the
     /// tables, and their kept copies, lose them. Without them the game cannot tell a cached copy that an older listing
-    /// brought, whose renewal is listed and is not the copy that the build ships, from a newer one: such a copy older
-    /// than the build's is not judged against the build until the game replaces it.
+    /// brought from a newer one, unless its listed renewal is the very copy that the build ships: until the game
+    /// replaces such a copy, it is not judged against the build.
     std::string ForgetCopyVersions() {
         for (const auto& group : groups) {
-            for (const fs::path& file : {Cache() / GroupTableName(group), Cache() / "Ver:last-good" / GroupTableName(group)}) {
+            for (const fs::path& file :
+                 {Cache() / GroupTableName(group), Cache() / "Ver:last-good" / GroupTableName(group)}) {
                 const auto text = ReadFile(file);
                 if (!text) continue;
                 GroupTable table;
@@ -851,21 +852,12 @@ private:
                 } catch (const std::exception&) {
                     continue;
                 }
-                for (auto& line : table.files) line.cachedVer = line.listedVer = std::nullopt;
-                if (WriteFileAtomically(file, FormatGroupTable(table))) throw std::runtime_error("cannot write a table");
-                if (file.parent_path() != Cache()) continue;
-                for (const auto& [path, built] : BuiltIn()) {
-                    if (!path.starts_with(group + "/")) continue;
-                    const auto line =
-                        std::ranges::find(table.files, path.substr(group.size() + 1), &GroupTable::File::name);
-                    const auto cached = ReadFile(Cache() / path);
-                    if (line == table.files.end() || !cached || line->listedHash == Sha1Base64(built)) continue;
-                    const auto cachedRevision = catalogue_.Revision(path, Sha1Base64(*cached));
-                    const auto builtRevision = catalogue_.Revision(path, Sha1Base64(built));
-                    if (cachedRevision && builtRevision && *cachedRevision < *builtRevision) {
-                        untold_[path] = Sha1Base64(*cached);
-                    }
+                for (auto& line : table.files) {
+                    line.cachedVer = line.listedVer = std::nullopt;
+                    const std::string path = group + "/" + line.name;
+                    if (const auto cached = ReadFile(Cache() / path)) unversioned_[path] = Sha1Base64(*cached);
                 }
+                if (WriteFileAtomically(file, FormatGroupTable(table))) throw std::runtime_error("cannot write a table");
             }
         }
         return "the cache was written by a build that kept no versions of its copies; ";
@@ -1218,16 +1210,29 @@ private:
         }
     }
 
-    /// A copy that a cache without versions kept, and that the game has not replaced since.
+    /// A copy that a cache without versions kept and that the game has not replaced since, whose listed renewal is not
+    /// the copy that the build ships.
     bool Untold(const std::string& path, const std::string& digest) {
-        const auto found = untold_.find(path);
-        if (found == untold_.end()) return false;
+        const auto found = unversioned_.find(path);
+        if (found == unversioned_.end()) return false;
         const auto cached = ReadFile(Cache() / path);
         if (!cached || Sha1Base64(*cached) != found->second) {
-            untold_.erase(found);
+            unversioned_.erase(found);
             return false;
         }
-        return digest == found->second;
+        if (digest != found->second) return false;
+        const Files built = BuiltIn();
+        const auto builtIn = built.find(path);
+        if (builtIn == built.end()) return true;
+        const std::string group = path.substr(0, path.find('/'));
+        try {
+            const auto text = ReadFile(Cache() / GroupTableName(group));
+            const GroupTable table = ParseGroupTable(text.value_or(""), TableSource::Cache);
+            const auto line = std::ranges::find(table.files, path.substr(group.size() + 1), &GroupTable::File::name);
+            return line == table.files.end() || line->listedHash != Sha1Base64(builtIn->second);
+        } catch (const std::exception&) {
+            return true;
+        }
     }
 
     std::string RevisionName(const std::string& path, const std::string& digest) const {
@@ -1331,8 +1336,8 @@ private:
     std::map<std::string, std::string> lastReads_;
     /// Songs that played, and so must play again offline.
     std::set<std::string> played_;
-    /// Copies older than the build's that a cache without versions keeps, by their digests.
-    std::map<std::string, std::string> untold_;
+    /// The copies that a cache without versions holds, by their digests.
+    std::map<std::string, std::string> unversioned_;
     /// Songs that updates stopped shipping since the last session was drawn.
     std::set<std::string> dropped_;
     /// The versions of the last calm session and what it fetched, while calm sessions follow it.
