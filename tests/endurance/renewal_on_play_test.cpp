@@ -452,7 +452,8 @@ TEST_F(RenewedPair, ASongWhoseCopyWasLostIsPlayedWithTheRenewalOfItsChart) {
 
 TEST_F(RenewedPair, ASongWhosePreviewFetchedOnlyItsClipIsPlayedWithItsChartOnceTheServerRenewedIt) {
     // Not the free song, which the home screen loads by itself.
-    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong), chartFile = ChartFile(secondSong);
+    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong),
+                      chartFile = ChartFile(secondSong);
     const auto resources = [] { return ResourceManager::Instance(); };
     // The preview fetches the clip; the chart does not come.
     server_.On("/android/" + chartFile, ScriptedServer::Reply(404, "Not Found"));
@@ -482,7 +483,8 @@ TEST_F(RenewedPair, ASongWhosePreviewFetchedOnlyItsClipIsPlayedWithItsChartOnceT
 }
 
 TEST_F(RenewedPair, ASongWhoseChartAloneIsOnTheDeviceIsPlayedWithTheChartOfItsReleaseWhenPressedBeforeTheCheck) {
-    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong), chartFile = ChartFile(secondSong);
+    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong),
+                      chartFile = ChartFile(secondSong);
     const auto resources = [] { return ResourceManager::Instance(); };
     // The chart comes; the song does not.
     server_.On("/android/" + clipFile, ScriptedServer::Reply(404, "Not Found"));

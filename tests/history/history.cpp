@@ -244,8 +244,8 @@ public:
             return true;
         }
         Damage(drawn);
-        story.push_back(fmt::format("session {}: {}{}{}", number, events + drawn.damage + drawn.episode, Describe(drawn),
-                                    DescribeAnswersAndChanges(drawn)));
+        story.push_back(fmt::format("session {}: {}{}{}", number, events + drawn.damage + drawn.episode,
+                                    Describe(drawn), DescribeAnswersAndChanges(drawn)));
 
         Answer(drawn);
         const auto readable = Readable();
@@ -254,6 +254,7 @@ public:
         const auto requestsBefore = RequestCounts();
         const auto leftovers = Leftovers();
         const auto partialsBefore = Partials();
+        const auto unversionedAtStart = Unversioned();
         faults_ = &faults;
         std::optional<PowerCut> power;
         if (drawn.powerCut) power.emplace(Cache(), drawn.plan.journal);
@@ -270,7 +271,7 @@ public:
             if (readable.contains(song))
                 Fault(fmt::format("{}, which has a copy on the device, is not in the song list", song));
         }
-        CheckPairs("in the session", *report);
+        CheckPairs("in the session", *report, unversionedAtStart);
         CheckTablesParse();
         for (const auto& play : report->plays) {
             if (play.arrived) played_.insert(play.song);
@@ -300,8 +301,9 @@ public:
         const bool calm = drawn.calm && finished && !drawn.publishAt;
         if (const auto inspected = Run(inspection, std::nullopt)) {
             CheckInspection(*inspected, calm ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
-            CheckPairs("offline", *inspected);
-            CheckNoOlderThanBuiltIn(*inspected);
+            const auto unversioned = Unversioned();
+            CheckPairs("offline", *inspected, unversioned);
+            CheckNoOlderThanBuiltIn(*inspected, unversioned);
             if (calm) CheckNoOlderThanBefore(*inspected);
             lastReads_ = inspected->reads;
             for (const auto& [asset, loaded] : inspected->assets) {
@@ -857,7 +859,8 @@ private:
                     const std::string path = group + "/" + line.name;
                     if (const auto cached = ReadFile(Cache() / path)) unversioned_[path] = Sha1Base64(*cached);
                 }
-                if (WriteFileAtomically(file, FormatGroupTable(table))) throw std::runtime_error("cannot write a table");
+                if (WriteFileAtomically(file, FormatGroupTable(table)))
+                    throw std::runtime_error("cannot write a table");
             }
         }
         return "the cache was written by a build that kept no versions of its copies; ";
@@ -922,14 +925,16 @@ private:
         }
         if (toFetch.empty() || serverVersion_ < build_) return;
         const std::string song = toFetch.at(ExtraBelow(static_cast<int>(toFetch.size())));
-        for (const std::string& path : {std::string(serverIndexPath), GroupTableName(groups[0]), GroupTableName(groups[1]),
-                                        SongFile(song), ChartFile(song)}) {
+        for (const std::string& path : {std::string(serverIndexPath), GroupTableName(groups[0]),
+                                        GroupTableName(groups[1]), SongFile(song), ChartFile(song)}) {
             drawn.answersByFile[path] = Answers::Good;
         }
         drawn.stallShare.erase(SongFile(song));
         auto& actions = drawn.plan.actions;
+        // The preview's download comes whole while the player waits, and its check waits for the disk.
         actions.insert(actions.begin(), {{Action::Kind::Home, "", 0.2},
                                          {Action::Kind::Preview, song, 0},
+                                         {Action::Kind::Home, "", ExtraBetween(0.3, 0.8)},
                                          {Action::Kind::EnterRun, "", ExtraBetween(0.2, 0.6)},
                                          {Action::Kind::Play, song, 0}});
         drawn.episode = fmt::format("the player previews {}, enters a run and presses it; ", song);
@@ -1077,7 +1082,8 @@ private:
             std::erase_if(lastReads_, [](const auto& read) { return read.first.starts_with("resources/"); });
         } else if (table == GroupTableName(groups[0])) {
             const auto built = SongsOf(ReleaseOf(build_));
-            std::erase_if(played_, [&](const std::string& song) { return std::ranges::find(built, song) == built.end(); });
+            std::erase_if(played_,
+                          [&](const std::string& song) { return std::ranges::find(built, song) == built.end(); });
             std::erase_if(lastReads_, [](const auto& read) { return read.first.starts_with("config-147/"); });
         }
     }
@@ -1115,12 +1121,13 @@ private:
         for (const auto& [partial, syncs] : report.partialSyncs) {
             const std::string path = partial.substr(0, partial.size() - 5);
             const auto now = requests.find(path), before = requestsBefore.find(path);
-            const std::size_t fetched = (now == requests.end() ? 0 : now->second) -
-                                        (before == requestsBefore.end() ? 0 : before->second);
+            const std::size_t fetched =
+                (now == requests.end() ? 0 : now->second) - (before == requestsBefore.end() ? 0 : before->second);
             const std::size_t allowed = fetched + (partialsBefore.contains(partial) ? 1 : 0);
             if (static_cast<std::size_t>(syncs) > allowed) {
-                Fault(fmt::format("the partial file of {} was synced {} times in the session, which fetched it {} times",
-                                  path, syncs, fetched));
+                Fault(
+                    fmt::format("the partial file of {} was synced {} times in the session, which fetched it {} times",
+                                path, syncs, fetched));
             }
         }
     }
@@ -1132,9 +1139,10 @@ private:
         for (const std::string& path : {std::string(indexPath), GroupTableName(groups[0]), GroupTableName(groups[1])}) {
             const auto newest = ReadFile(Cache() / path);
             if (newest && ReadFile(Cache() / "Ver:last-good" / path) != newest) {
-                Fault(fmt::format("after a session that saved the server's listing, the kept copy of {} is not the "
-                                  "newest",
-                                  path));
+                Fault(
+                    fmt::format("after a session that saved the server's listing, the kept copy of {} is not the "
+                                "newest",
+                                path));
             }
         }
     }
@@ -1198,11 +1206,14 @@ private:
     }
 
     /// A song and the chart read with it are a pair that a build or the server published together.
-    void CheckPairs(std::string_view where, const SessionReport& report) {
+    void CheckPairs(std::string_view where, const SessionReport& report,
+                    const std::map<std::string, std::string>& unversioned) {
         for (const auto& [song, songDigest, chartDigest] : report.pairs) {
             if (songDigest == "-" || chartDigest == "-") continue;
             if (damaged_.contains(SongFile(song)) || damaged_.contains(ChartFile(song))) continue;
-            if (Untold(SongFile(song), songDigest) || Untold(ChartFile(song), chartDigest)) continue;
+            if (Untold(unversioned, SongFile(song), songDigest) || Untold(unversioned, ChartFile(song), chartDigest)) {
+                continue;
+            }
             if (pairs_[song].contains({songDigest, chartDigest})) continue;
             Fault(fmt::format("{}, {} played {} of its song with {} of its chart, which were never published together",
                               where, song, RevisionName(SongFile(song), songDigest),
@@ -1210,17 +1221,20 @@ private:
         }
     }
 
-    /// A copy that a cache without versions kept and that the game has not replaced since, whose listed renewal is not
-    /// the copy that the build ships.
-    bool Untold(const std::string& path, const std::string& digest) {
-        const auto found = unversioned_.find(path);
-        if (found == unversioned_.end()) return false;
-        const auto cached = ReadFile(Cache() / path);
-        if (!cached || Sha1Base64(*cached) != found->second) {
-            unversioned_.erase(found);
-            return false;
-        }
-        if (digest != found->second) return false;
+    /// The copies that a cache without versions holds and that the game has not replaced since.
+    std::map<std::string, std::string> Unversioned() {
+        std::erase_if(unversioned_, [&](const auto& copy) {
+            const auto cached = ReadFile(Cache() / copy.first);
+            return !cached || Sha1Base64(*cached) != copy.second;
+        });
+        return unversioned_;
+    }
+
+    /// A read of such a copy, whose listed renewal is not the copy that the build ships.
+    bool Untold(const std::map<std::string, std::string>& unversioned, const std::string& path,
+                const std::string& digest) {
+        const auto found = unversioned.find(path);
+        if (found == unversioned.end() || digest != found->second) return false;
         const Files built = BuiltIn();
         const auto builtIn = built.find(path);
         if (builtIn == built.end()) return true;
@@ -1241,11 +1255,11 @@ private:
     }
 
     /// No file reads an older copy than the build ships.
-    void CheckNoOlderThanBuiltIn(const SessionReport& report) {
+    void CheckNoOlderThanBuiltIn(const SessionReport& report, const std::map<std::string, std::string>& unversioned) {
         for (const auto& [path, built] : BuiltIn()) {
             const auto read = report.reads.find(path);
             if (read == report.reads.end() || read->second.empty() || damaged_.contains(path)) continue;
-            if (Untold(path, read->second)) continue;
+            if (Untold(unversioned, path, read->second)) continue;
             const auto readRevision = catalogue_.Revision(path, read->second);
             const auto builtRevision = catalogue_.Revision(path, Sha1Base64(built));
             if (readRevision && builtRevision && *readRevision < *builtRevision) {

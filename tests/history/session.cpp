@@ -280,7 +280,8 @@ public:
         for (const auto& sync : syncs.Under(cache)) {
             if (sync.path.extension() == ".temp") ++partialSyncs[sync.path.lexically_relative(cache).string()];
         }
-        for (const auto& [path, syncCount] : partialSyncs) report_.Line(fmt::format("partialsyncs {} {}", path, syncCount));
+        for (const auto& [path, syncCount] : partialSyncs)
+            report_.Line(fmt::format("partialsyncs {} {}", path, syncCount));
         for (const auto& line : DiskWindows::FrameWork(syncs, cache, frameThread)) report_.Line(line);
         report_.Line(fmt::format("answered {}", static_cast<int>(ResmgrNative::Instance().HasServerAnswered())));
         const auto began = Clock::now();
