@@ -42,6 +42,7 @@ DiskWindows::DiskWindows(const SessionPlan& plan, ControlledSyncs& syncs) {
     if (!plan.journal.empty()) journal_.emplace(cache, plan.journal);
     handOversToKill = plan.killAtHandOver;
     auto renames = std::make_shared<std::atomic<int>>(plan.killAfterRenames);
+    auto moves = std::make_shared<std::atomic<int>>(plan.killAfterMoves);
     auto saves = std::make_shared<std::atomic<int>>(plan.killInSave);
     const bool afterSync = plan.killInSaveAfterSync;
     ControlledSyncs::Observers observers;
@@ -52,8 +53,11 @@ DiskWindows::DiskWindows(const SessionPlan& plan, ControlledSyncs& syncs) {
     observers.afterSync = [cache, saves, afterSync](const fs::path& path) {
         if (afterSync && IsTableBeingSaved(path, cache)) CountDown(*saves);
     };
-    observers.afterRename = [cache, renames](const fs::path&, const fs::path& to) {
-        if (IsWithin(to, cache)) CountDown(*renames);
+    observers.afterRename = [cache, renames, moves](const fs::path&, const fs::path& to) {
+        if (!IsWithin(to, cache)) return;
+        CountDown(*renames);
+        // The tables are renamed into their places too; everything else renamed into the cache is a download.
+        if (!to.string().ends_with(".ver.txt")) CountDown(*moves);
     };
     syncs.Observe(std::move(observers));
 }

@@ -271,7 +271,7 @@ public:
             if (readable.contains(song))
                 Fault(fmt::format("{}, which has a copy on the device, is not in the song list", song));
         }
-        CheckPairs("in the session", *report, unversionedAtStart);
+        CheckPairs("in the session", *report, unversionedAtStart, false);
         CheckTablesParse();
         for (const auto& play : report->plays) {
             if (play.arrived) played_.insert(play.song);
@@ -302,7 +302,7 @@ public:
         if (const auto inspected = Run(inspection, std::nullopt)) {
             CheckInspection(*inspected, calm ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
             const auto unversioned = Unversioned();
-            CheckPairs("offline", *inspected, unversioned);
+            CheckPairs("offline", *inspected, unversioned, true);
             CheckNoOlderThanBuiltIn(*inspected, unversioned);
             if (calm) CheckNoOlderThanBefore(*inspected);
             lastReads_ = inspected->reads;
@@ -529,6 +529,8 @@ private:
         }
         if (plan.killAfterRenames > 0)
             text += fmt::format(", a kill just after rename {} in the cache", plan.killAfterRenames);
+        if (plan.killAfterMoves > 0)
+            text += fmt::format(", a kill just after download {} moves into its place", plan.killAfterMoves);
         if (plan.killInSave > 0) {
             text += fmt::format(", a kill as table file {} is written aside, {} its sync", plan.killInSave,
                                 plan.killInSaveAfterSync ? "after" : "before");
@@ -905,7 +907,7 @@ private:
 
     /// Moments that the actions drawn seldom meet, set up on purpose now and then: a song that an update no longer
     /// ships, pressed at once while the server's index is on its way; a download given up while its check waits for
-    /// the disk, and asked for again before that check has ended.
+    /// the disk, and asked for again before that check has ended; a kill just after a download has moved into place.
     void DrawEpisodes(Drawn& drawn) {
         const std::set<std::string> dropped = std::exchange(dropped_, {});
         if (!dropped.empty() && ExtraChance(0.6)) {
@@ -918,12 +920,25 @@ private:
             drawn.episode = "the player presses a song that the update dropped at once; ";
             return;
         }
-        if (drawn.offline || drawn.plan.disk != DiskFault::SlowSync || !ExtraChance(0.5)) return;
+        if (!drawn.offline && drawn.plan.disk == DiskFault::SlowSync && ExtraChance(0.5) &&
+            AskTwiceDuringACheck(drawn)) {
+            return;
+        }
+        // A kill just after a download, most often a renewal of a song that plays, has moved into its place.
+        const SessionPlan& plan = drawn.plan;
+        if (!drawn.offline && !drawn.calm && !drawn.killAt && !plan.KillsItself() && ExtraChance(0.3)) {
+            drawn.plan.killAfterMoves = 1 + ExtraBelow(2);
+        }
+    }
+
+    /// The player previews a song that has no copy here, enters a run while the download's check waits for the disk,
+    /// and presses the song before that check has ended.
+    bool AskTwiceDuringACheck(Drawn& drawn) {
         std::vector<std::string> toFetch;
         for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
             if (!Readable().contains(song)) toFetch.push_back(song);
         }
-        if (toFetch.empty() || serverVersion_ < build_) return;
+        if (toFetch.empty() || serverVersion_ < build_) return false;
         const std::string song = toFetch.at(ExtraBelow(static_cast<int>(toFetch.size())));
         for (const std::string& path : {std::string(serverIndexPath), GroupTableName(groups[0]),
                                         GroupTableName(groups[1]), SongFile(song), ChartFile(song)}) {
@@ -938,6 +953,7 @@ private:
                                          {Action::Kind::EnterRun, "", ExtraBetween(0.2, 0.6)},
                                          {Action::Kind::Play, song, 0}});
         drawn.episode = fmt::format("the player previews {}, enters a run and presses it; ", song);
+        return true;
     }
 
     /// A good server, a sound disk, no kill, and a player who stays until nothing is left to fetch.
@@ -953,7 +969,7 @@ private:
         plan.journal.clear();
         plan.disk = DiskFault::None;
         plan.failedSync.clear();
-        plan.killAfterSyncs = plan.killAfterRenames = plan.killInSave = plan.killAtHandOver = 0;
+        plan.killAfterSyncs = plan.killAfterRenames = plan.killAfterMoves = plan.killInSave = plan.killAtHandOver = 0;
         plan.server = server_.Url();
         plan.staysUntilDone = true;
     }
@@ -1205,12 +1221,19 @@ private:
         }
     }
 
-    /// A song and the chart read with it are a pair that a build or the server published together.
+    /// A song and the chart read with it are a pair that a build or the server published together. A file that the
+    /// history damaged is not judged in the session, which may have read it before the damage showed; after the
+    /// session, once the game has made it whole again, it is.
     void CheckPairs(std::string_view where, const SessionReport& report,
-                    const std::map<std::string, std::string>& unversioned) {
+                    const std::map<std::string, std::string>& unversioned, bool afterHealing) {
         for (const auto& [song, songDigest, chartDigest] : report.pairs) {
             if (songDigest == "-" || chartDigest == "-") continue;
-            if (damaged_.contains(SongFile(song)) || damaged_.contains(ChartFile(song))) continue;
+            const auto damaged = [&](const std::string& path) {
+                if (!damaged_.contains(path)) return false;
+                const auto bytes = ReadFile(Cache() / path);
+                return !afterHealing || !bytes || !allowed_[path].contains(Sha1Base64(*bytes));
+            };
+            if (damaged(SongFile(song)) || damaged(ChartFile(song))) continue;
             if (Untold(unversioned, SongFile(song), songDigest) || Untold(unversioned, ChartFile(song), chartDigest)) {
                 continue;
             }

@@ -333,6 +333,7 @@ std::string SessionPlan::Format() const {
     if (!failedSync.empty()) text += fmt::format("failedsync {}\n", failedSync);
     if (killAfterSyncs > 0) text += fmt::format("killafter {} {}\n", killAfterSyncs, killDelay);
     if (killAfterRenames > 0) text += fmt::format("killafterrename {}\n", killAfterRenames);
+    if (killAfterMoves > 0) text += fmt::format("killaftermove {}\n", killAfterMoves);
     if (killInSave > 0) text += fmt::format("killinsave {} {}\n", killInSave, static_cast<int>(killInSaveAfterSync));
     if (killAtHandOver > 0) text += fmt::format("killathandover {}\n", killAtHandOver);
     if (!journal.empty()) text += fmt::format("journal {}\n", journal.string());
@@ -359,6 +360,7 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
         if (key == "fullat") lines >> plan.fullAt;
         if (key == "killafter") lines >> plan.killAfterSyncs >> plan.killDelay;
         if (key == "killafterrename") lines >> plan.killAfterRenames;
+        if (key == "killaftermove") lines >> plan.killAfterMoves;
         if (key == "killinsave") lines >> plan.killInSave >> plan.killInSaveAfterSync;
         if (key == "killathandover") lines >> plan.killAtHandOver;
         if (key == "journal") lines >> plan.journal;
@@ -388,7 +390,7 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
 }
 
 bool SessionPlan::KillsItself() const {
-    return killAfterSyncs > 0 || killAfterRenames > 0 || killInSave > 0 || killAtHandOver > 0;
+    return killAfterSyncs > 0 || killAfterRenames > 0 || killAfterMoves > 0 || killInSave > 0 || killAtHandOver > 0;
 }
 
 SessionReport SessionReport::Parse(const std::string& text) {

@@ -48,6 +48,9 @@ struct SessionPlan {
     /// When above zero, the session kills itself just after the rename under the cache of that count: a download
     /// moved into place or a table replaced, before anything else happens.
     int killAfterRenames = 0;
+    /// When above zero, it kills itself just after the rename of that count into a content file of the cache: a
+    /// download moved into its place, before the tables record it.
+    int killAfterMoves = 0;
     /// When above zero, it kills itself during a save of the tables: at the sync of the table file of that count that
     /// is written aside, before the sync or just after it, and so before its rename.
     int killInSave = 0;
