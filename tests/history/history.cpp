@@ -924,11 +924,27 @@ private:
             AskTwiceDuringACheck(drawn)) {
             return;
         }
-        // A kill just after a download, most often a renewal of a song that plays, has moved into its place.
-        const SessionPlan& plan = drawn.plan;
-        if (!drawn.offline && !drawn.calm && !drawn.killAt && !plan.KillsItself() && ExtraChance(0.3)) {
-            drawn.plan.killAfterMoves = 1 + ExtraBelow(2);
+        // A kill just after a download has moved into its place, over a good network: most often the renewal of a song
+        // that plays, which the server has renewed since its copy came.
+        SessionPlan& plan = drawn.plan;
+        if (drawn.offline || drawn.calm || drawn.killAt || plan.KillsItself() || !ExtraChance(0.3)) return;
+        drawn.answers = Answers::Good;
+        drawn.answersByFile.clear();
+        plan.killAfterMoves = 1 + ExtraBelow(2);
+        const Files onTheServer = OnTheServer();
+        std::vector<std::string> renewed;
+        for (const auto& song : Readable()) {
+            for (const auto& path : {SongFile(song), ChartFile(song)}) {
+                const auto served = onTheServer.find(path);
+                const auto cached = ReadFile(Cache() / path);
+                if (served != onTheServer.end() && cached && *cached != served->second) renewed.push_back(song);
+            }
         }
+        if (!renewed.empty()) {
+            const std::string song = renewed.at(ExtraBelow(static_cast<int>(renewed.size())));
+            plan.actions.insert(plan.actions.begin(), {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}});
+        }
+        drawn.episode = "a kill just after a download moves into its place; ";
     }
 
     /// The player previews a song that has no copy here, enters a run while the download's check waits for the disk,
@@ -1029,8 +1045,8 @@ private:
         switch (drawn.damageKind) {
             case DownloadedFile: {
                 if (downloaded.empty()) return;
-                // Often it hits a song that the server has renewed since its copy came, so that the press below must
-                // bring the song and its chart of one release.
+                // Often it hits a song whose song and chart the server has both renewed since their copies came, so
+                // that the press below must bring the two of one release.
                 std::vector<std::string> renewed;
                 const Files onTheServer = OnTheServer();
                 for (const auto& path : downloaded) {
@@ -1039,11 +1055,18 @@ private:
                         const auto served = onTheServer.find(file);
                         return served != onTheServer.end() && ReadFile(Cache() / file) != served->second;
                     };
-                    if (differs(SongFile(song)) || differs(ChartFile(song))) renewed.push_back(path);
+                    if (differs(SongFile(song)) && differs(ChartFile(song))) renewed.push_back(path);
                 }
                 const auto& from = !renewed.empty() && drawn.damagePick / 7 % 3 != 0 ? renewed : downloaded;
                 const std::string song = fs::path(pick(from)).stem();
                 damage(pick(from));
+                // Over a good network, which can send the song and its chart again.
+                if (!drawn.offline) {
+                    for (const std::string& path : {std::string(serverIndexPath), GroupTableName(groups[0]),
+                                                    GroupTableName(groups[1]), SongFile(song), ChartFile(song)}) {
+                        drawn.answersByFile[path] = Answers::Good;
+                    }
+                }
                 played_.erase(song);
                 // The player asks for the song at last, when a reachable server can send it again on that press.
                 drawn.plan.actions.push_back({Action::Kind::Play, song, 0});
