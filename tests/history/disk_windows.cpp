@@ -44,16 +44,17 @@ DiskWindows::DiskWindows(const SessionPlan& plan, ControlledSyncs& syncs) {
     auto renames = std::make_shared<std::atomic<int>>(plan.killAfterRenames);
     auto moves = std::make_shared<std::atomic<int>>(plan.killAfterMoves);
     auto saves = std::make_shared<std::atomic<int>>(plan.killInSave);
-    const bool afterSync = plan.killInSaveAfterSync;
+    const bool afterSync = plan.killInSaveAfterSync, afterRename = plan.killInSaveAfterRename;
     ControlledSyncs::Observers observers;
-    observers.beforeSync = [this, cache, saves, afterSync](const fs::path& path, int file) {
-        if (!afterSync && IsTableBeingSaved(path, cache)) CountDown(*saves);
+    observers.beforeSync = [this, cache, saves, afterSync, afterRename](const fs::path& path, int file) {
+        if (!afterSync && !afterRename && IsTableBeingSaved(path, cache)) CountDown(*saves);
         if (journal_) journal_->BeforeSync(path, file);
     };
     observers.afterSync = [cache, saves, afterSync](const fs::path& path) {
         if (afterSync && IsTableBeingSaved(path, cache)) CountDown(*saves);
     };
-    observers.afterRename = [cache, renames, moves](const fs::path&, const fs::path& to) {
+    observers.afterRename = [cache, renames, moves, saves, afterRename](const fs::path& from, const fs::path& to) {
+        if (afterRename && IsTableBeingSaved(from, cache)) CountDown(*saves);
         if (!IsWithin(to, cache)) return;
         CountDown(*renames);
         // The tables are renamed into their places too; everything else renamed into the cache is a download.

@@ -533,7 +533,9 @@ private:
             text += fmt::format(", a kill just after download {} moves into its place", plan.killAfterMoves);
         if (plan.killInSave > 0) {
             text += fmt::format(", a kill as table file {} is written aside, {} its sync", plan.killInSave,
-                                plan.killInSaveAfterSync ? "after" : "before");
+                                plan.killInSaveAfterRename ? "after its rename, before its kept copy, not after"
+                                : plan.killInSaveAfterSync ? "after"
+                                                           : "before");
         }
         if (plan.killAtHandOver > 0) text += fmt::format(", a kill at hand-over {}", plan.killAtHandOver);
         if (drawn.powerCut) text += ", the power fails at the end";
@@ -881,12 +883,12 @@ private:
         }
         if (ExtraChance(0.35)) {
             // The tables and the index, small and rewritten often, are hit the most.
-            constexpr int weights[] = {3, 4, 1, 2};
+            constexpr int weights[] = {3, 5, 1, 1};
             drawn.damageKind = std::discrete_distribution<int>(std::begin(weights), std::end(weights))(changes_);
             drawn.damageHow = ExtraBelow(4);
             drawn.damagePick = ExtraBelow(1000);
-            drawn.damageAtLineEnd = ExtraChance(0.5);
-            drawn.offlineAfterDamage = ExtraChance(0.5);
+            drawn.damageAtLineEnd = ExtraChance(0.8);
+            drawn.offlineAfterDamage = ExtraChance(0.7);
         }
         if (drawn.calm || drawn.offline || !ExtraChance(0.4)) return;
         const auto badAnswer = [&] { return static_cast<Answers>(1 + ExtraBelow(7)); };
@@ -927,7 +929,15 @@ private:
         // A kill just after a download has moved into its place, over a good network: most often the renewal of a song
         // that plays, which the server has renewed since its copy came.
         SessionPlan& plan = drawn.plan;
-        if (drawn.offline || drawn.calm || drawn.killAt || plan.KillsItself() || !ExtraChance(0.3)) return;
+        if (drawn.offline || drawn.calm || drawn.killAt || plan.KillsItself()) return;
+        // Or one just after a table's newest copy is renamed into place, before its kept copy is written.
+        if (!ExtraChance(0.3)) {
+            if (ExtraChance(0.25)) {
+                plan.killInSave = 1 + ExtraBelow(3);
+                plan.killInSaveAfterRename = true;
+            }
+            return;
+        }
         drawn.answers = Answers::Good;
         drawn.answersByFile.clear();
         plan.killAfterMoves = 1 + ExtraBelow(2);
@@ -1008,6 +1018,8 @@ private:
     /// count as playable offline; damaged files are not judged until they are whole again.
     void Damage(Drawn& drawn) {
         if (drawn.damageKind < 0 || !fs::exists(Cache())) return;
+        // A version file is most often cut short, as a write that the disk kept only in part leaves it.
+        if (drawn.damageKind == VersionFile && drawn.damagePick / 11 % 2 == 0) drawn.damageHow = 2;
         std::vector<std::string> downloaded, served;
         for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
             if (shipped_.contains(song)) continue;

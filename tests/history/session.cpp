@@ -334,7 +334,10 @@ std::string SessionPlan::Format() const {
     if (killAfterSyncs > 0) text += fmt::format("killafter {} {}\n", killAfterSyncs, killDelay);
     if (killAfterRenames > 0) text += fmt::format("killafterrename {}\n", killAfterRenames);
     if (killAfterMoves > 0) text += fmt::format("killaftermove {}\n", killAfterMoves);
-    if (killInSave > 0) text += fmt::format("killinsave {} {}\n", killInSave, static_cast<int>(killInSaveAfterSync));
+    if (killInSave > 0) {
+        text += fmt::format("killinsave {} {} {}\n", killInSave, static_cast<int>(killInSaveAfterSync),
+                            static_cast<int>(killInSaveAfterRename));
+    }
     if (killAtHandOver > 0) text += fmt::format("killathandover {}\n", killAtHandOver);
     if (!journal.empty()) text += fmt::format("journal {}\n", journal.string());
     for (const Action& action : actions) {
@@ -361,7 +364,7 @@ SessionPlan SessionPlan::Parse(const std::string& text) {
         if (key == "killafter") lines >> plan.killAfterSyncs >> plan.killDelay;
         if (key == "killafterrename") lines >> plan.killAfterRenames;
         if (key == "killaftermove") lines >> plan.killAfterMoves;
-        if (key == "killinsave") lines >> plan.killInSave >> plan.killInSaveAfterSync;
+        if (key == "killinsave") lines >> plan.killInSave >> plan.killInSaveAfterSync >> plan.killInSaveAfterRename;
         if (key == "killathandover") lines >> plan.killAtHandOver;
         if (key == "journal") lines >> plan.journal;
         if (key == "patience") lines >> plan.patience;

@@ -55,6 +55,8 @@ struct SessionPlan {
     /// is written aside, before the sync or just after it, and so before its rename.
     int killInSave = 0;
     bool killInSaveAfterSync = false;
+    /// Or just after that file's rename into place, before the save writes its last good copy.
+    bool killInSaveAfterRename = false;
     /// When above zero, it kills itself on the load callback of that count that it receives: a hand-over, most often
     /// before the tables that record it are saved.
     int killAtHandOver = 0;
