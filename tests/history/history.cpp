@@ -410,6 +410,7 @@ private:
     void Publish() { Allow(OnTheServer()); }
 
     void UpdateTheGame() {
+        const Files shippedBefore = BuiltIn();
         build_ += 1 + Below(2);
         const auto songs = SongsOf(ReleaseOf(build_));
         if (Chance(0.5) && shipped_.size() > 1) {
@@ -417,6 +418,16 @@ private:
             shipped_.erase(dropped);
             played_.erase(dropped);
             dropped_.insert(dropped);
+            // The copies of it that the earlier build shipped have gone with it: what a server behind that build still
+            // has is the newest there is.
+            for (const auto& path : {SongFile(dropped), ChartFile(dropped)}) {
+                const auto read = lastReads_.find(path);
+                const auto built = shippedBefore.find(path);
+                if (read != lastReads_.end() && built != shippedBefore.end() &&
+                    read->second == Sha1Base64(built->second)) {
+                    lastReads_.erase(read);
+                }
+            }
         } else {
             const std::string added = Pick(songs);
             shipped_.insert(added);
