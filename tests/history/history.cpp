@@ -923,6 +923,13 @@ private:
     /// the disk, and asked for again before that check has ended; a kill just after a download has moved into place.
     void DrawEpisodes(Drawn& drawn) {
         const std::set<std::string> dropped = std::exchange(dropped_, {});
+        // After a kill between a table's rename and its kept copy, the next session saves the server's listing on a
+        // sound disk, most often without changing it.
+        if (std::exchange(calmNext_, false)) {
+            Calm(drawn);
+            drawn.episode = "a calm session after a kill between a table's rename and its kept copy; ";
+            return;
+        }
         if (!dropped.empty() && ExtraChance(0.6)) {
             Calm(drawn);
             drawn.damageKind = -1;
@@ -943,9 +950,10 @@ private:
         if (drawn.offline || drawn.calm || drawn.killAt || plan.KillsItself()) return;
         // Or one just after a table's newest copy is renamed into place, before its kept copy is written.
         if (!ExtraChance(0.3)) {
-            if (ExtraChance(0.25)) {
+            if (ExtraChance(0.4)) {
                 plan.killInSave = 1 + ExtraBelow(3);
                 plan.killInSaveAfterRename = true;
+                calmNext_ = true;
             }
             return;
         }
@@ -1421,6 +1429,8 @@ private:
     std::set<std::string> played_;
     /// The copies that a cache without versions holds, by their digests.
     std::map<std::string, std::string> unversioned_;
+    /// The next session is to be calm.
+    bool calmNext_ = false;
     /// Songs that updates stopped shipping since the last session was drawn.
     std::set<std::string> dropped_;
     /// The versions of the last calm session and what it fetched, while calm sessions follow it.
