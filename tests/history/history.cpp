@@ -197,6 +197,7 @@ public:
         : program_(std::move(program)),
           random_(seed),
           changes_(seed ^ 0x5bd1e995u),
+          moments_(seed ^ 0x9e3779b9u),
           root_(Root(seed)),
           catalogue_(root_) {
         for (const char* folder : {"data", "install", "home", "plans"}) fs::create_directories(root_ / folder);
@@ -944,6 +945,7 @@ private:
             AskTwiceDuringACheck(drawn)) {
             return;
         }
+        if (std::bernoulli_distribution(0.08)(moments_) && PublishDuringTheFirstCheck(drawn)) return;
         // A kill just after a download has moved into its place, over a good network: most often the renewal of a song
         // that plays, which the server has renewed since its copy came.
         SessionPlan& plan = drawn.plan;
@@ -974,6 +976,29 @@ private:
             plan.actions.insert(plan.actions.begin(), {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}});
         }
         drawn.episode = "a kill just after a download moves into its place; ";
+    }
+
+    /// A calm session whose server answers late and publishes its next version during the run's first check, while the
+    /// player has pressed a song that has no copy here.
+    bool PublishDuringTheFirstCheck(Drawn& drawn) {
+        std::vector<std::string> toFetch;
+        for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
+            if (!Readable().contains(song)) toFetch.push_back(song);
+        }
+        if (drawn.offline || toFetch.empty() || serverVersion_ < build_) return false;
+        Calm(drawn);
+        const std::string song =
+            toFetch.at(std::uniform_int_distribution<std::size_t>(0, toFetch.size() - 1)(moments_));
+        const int late = std::uniform_int_distribution(300, 900)(moments_);
+        for (const auto& [path, bytes] : Published(serverVersion_, OnTheServer())) {
+            drawn.lateBy[path] = std::max(drawn.lateBy[path], late);
+        }
+        drawn.plan.patience += 6 * std::ranges::max(drawn.lateBy | std::views::values) / 1000.0;
+        drawn.publishAt = std::uniform_real_distribution(0.1, 1.5 * late / 1000.0)(moments_);
+        drawn.plan.actions.insert(drawn.plan.actions.begin(), {Action::Kind::Play, song, 0});
+        drawn.episode =
+            fmt::format("the player presses {} at once, and the server publishes during the first check; ", song);
+        return true;
     }
 
     /// The player previews a song that has no copy here, enters a run while the download's check waits for the disk,
@@ -1406,6 +1431,8 @@ private:
     fs::path program_;
     std::mt19937 random_;
     std::mt19937 changes_;
+    /// Draws for the moments set up last, from a stream of their own, so that the draws before them stay as they were.
+    std::mt19937 moments_;
     /// Where the history keeps its folders: a temporary one, or one under HISTORY_KEEP that stays for a look.
     std::optional<TempFolder> temporary_;
     fs::path root_;
