@@ -223,7 +223,7 @@ public:
         if (Chance(0.15)) {
             UpdateTheGame();
             events += fmt::format("the game updates to version {}; ", build_);
-            if (ExtraChance(0.5)) events += ForgetCopyVersions();
+            if (ExtraChance(0.5) && ShipsAListedRenewal()) events += ForgetCopyVersions();
         }
         if (Chance(0.3)) {
             ++serverVersion_;
@@ -850,7 +850,7 @@ private:
         std::swap(random_, changes_);
         UpdateTheGame();
         std::swap(random_, changes_);
-        const std::string older = ExtraChance(0.5) ? ForgetCopyVersions() : "";
+        const std::string older = ExtraChance(0.5) && ShipsAListedRenewal() ? ForgetCopyVersions() : "";
         return fmt::format("the game updates to version {} over renewed built-in files; ", build_) + older;
     }
 
@@ -858,6 +858,30 @@ private:
     /// tables, and their kept copies, lose them. Without them the game cannot tell a cached copy that an older listing
     /// brought from a newer one, unless its listed renewal is the very copy that the build ships: until the game
     /// replaces such a copy, it is not judged against the build.
+    /// The build ships the listed renewal of a copy in the cache: the one case in which a cache without versions still
+    /// tells the game which copy to read. Other updates keep the versions, which the game needs to tell the rest.
+    bool ShipsAListedRenewal() {
+        for (const auto& group : groups) {
+            const auto text = ReadFile(Cache() / GroupTableName(group));
+            if (!text) continue;
+            GroupTable table;
+            try {
+                table = ParseGroupTable(*text, TableSource::Cache);
+            } catch (const std::exception&) {
+                continue;
+            }
+            for (const auto& [path, built] : BuiltIn()) {
+                if (!path.starts_with(group + "/")) continue;
+                const auto line =
+                    std::ranges::find(table.files, path.substr(group.size() + 1), &GroupTable::File::name);
+                if (line != table.files.end() && line->listedHash == Sha1Base64(built) &&
+                    line->hash != line->listedHash)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     std::string ForgetCopyVersions() {
         for (const auto& group : groups) {
             for (const fs::path& file :
