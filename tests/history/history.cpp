@@ -1005,9 +1005,12 @@ private:
     /// A calm session whose server answers late and publishes its next version during the run's first check, while the
     /// player has pressed a song that has no copy here.
     bool PublishDuringTheFirstCheck(Drawn& drawn) {
+        // A song that an earlier check listed, so that the song list shows it though this check fails.
         std::vector<std::string> toFetch;
+        const auto table = ReadFile(Cache() / GroupTableName(groups[1])).value_or("");
         for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
-            if (!Readable().contains(song)) toFetch.push_back(song);
+            const bool listed = table.find(SongFile(song).substr(groups[1].size() + 1) + "|") != std::string::npos;
+            if (!Readable().contains(song) && listed) toFetch.push_back(song);
         }
         if (drawn.offline || toFetch.empty() || serverVersion_ < build_) return false;
         Calm(drawn);
