@@ -450,20 +450,43 @@ TEST_F(RenewedPair, ASongWhoseCopyWasLostIsPlayedWithTheRenewalOfItsChart) {
     NextSessionsPlayOnePair(older);
 }
 
-TEST_F(RenewedPair, ASongWhosePreviewFetchedOnlyItsClipIsPlayedWithItsChartOnceTheServerRenewedIt) {
-    // Not the free song, which the home screen loads by itself.
-    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong),
-                      chartFile = ChartFile(secondSong);
-    const auto resources = [] { return ResourceManager::Instance(); };
-    // The preview fetches the clip; the chart does not come.
-    server_.On("/android/" + chartFile, ScriptedServer::Reply(404, "Not Found"));
+/// The second song, which the home screen does not load by itself, of which a first session fetches one file only.
+class HalfAPair : public RenewedPair {
+protected:
+    const std::string id = std::to_string(secondSong);
+    const std::string clipFile = SongFile(secondSong);
+    const std::string chartFile = ChartFile(secondSong);
+
+    /// The first session asks with `fetch` for one file of the pair while the server refuses `refused`, the other;
+    /// then the server publishes the renewals of both.
+    void FetchAllBut(PlayedGame& game, const std::string& refused, const std::function<void()>& fetch) {
+        server_.On("/android/" + refused, ScriptedServer::Reply(404, "Not Found"));
+        TapTheWayHome(game.player);
+        fetch();
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+        ASSERT_FALSE(fs::exists(Cached(refused)));
+        for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
+    }
+
+    /// As the loading board asks: the clip, and then the chart. `meanwhile` runs while they are on their way.
+    void LoadThePair(PlayedGame& game, const std::function<void()>& meanwhile = nullptr) {
+        std::shared_ptr<AudioClip> clip;
+        std::optional<std::string> chartText;
+        ResourceManager::Instance()->LoadAudio(id, [&](const auto& loaded) { clip = loaded; });
+        ResourceManager::Instance()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { chartText = loaded; });
+        if (meanwhile) meanwhile();
+        game.WaitFor("the song and its chart", [&] { return clip && chartText; });
+        EXPECT_EQ(clip->Length(), AudioClip::Stream("renewed", renewed_.at(clipFile))->Length()) << "the server's song";
+        EXPECT_TRUE(chartText == renewed_.at(chartFile)) << "with the chart of its release";
+    }
+};
+
+TEST_F(HalfAPair, ASongWhosePreviewFetchedOnlyItsClipIsPlayedWithItsChartOnceTheServerRenewedIt) {
     PlayedGame game(Installed());
-    TapTheWayHome(game.player);
-    Preview(secondSong);
-    game.WaitFor("the preview", [&] { return resources()->IsLoaded(id); });
-    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
-    ASSERT_FALSE(fs::exists(Cached(chartFile)));
-    for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
+    FetchAllBut(game, chartFile, [&] {
+        Preview(secondSong);
+        game.WaitFor("the preview", [&] { return ResourceManager::Instance()->IsLoaded(id); });
+    });
 
     game.player.Restart();
     game.WaitFor("the song's renewal to be listed", [&] {
@@ -471,46 +494,28 @@ TEST_F(RenewedPair, ASongWhosePreviewFetchedOnlyItsClipIsPlayedWithItsChartOnceT
         return entry && entry->HasNewerListedCopy();
     });
     TapTheWayHome(game.player);
-    // As the loading board asks: the clip, and then the chart while the clip is on its way.
+    // The chart is asked for while the clip is on its way.
     server_.On("/android/" + clipFile, ScriptedServer::Late(Reply(renewed_.at(clipFile)), 500ms));
-    std::shared_ptr<AudioClip> clip;
-    std::optional<std::string> chartText;
-    resources()->LoadAudio(id, [&](const auto& loaded) { clip = loaded; });
-    resources()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { chartText = loaded; });
-    game.WaitFor("the song and its chart", [&] { return clip && chartText; });
-    EXPECT_EQ(clip->Length(), AudioClip::Stream("renewed", renewed_.at(clipFile))->Length());
-    EXPECT_TRUE(chartText == renewed_.at(chartFile));
+    LoadThePair(game);
 }
 
-TEST_F(RenewedPair, ASongWhoseChartAloneIsOnTheDeviceIsPlayedWithTheChartOfItsReleaseWhenPressedBeforeTheCheck) {
-    const std::string id = std::to_string(secondSong), clipFile = SongFile(secondSong),
-                      chartFile = ChartFile(secondSong);
-    const auto resources = [] { return ResourceManager::Instance(); };
-    // The chart comes; the song does not.
-    server_.On("/android/" + clipFile, ScriptedServer::Reply(404, "Not Found"));
+TEST_F(HalfAPair, ASongWhoseChartAloneIsOnTheDeviceIsPlayedWithTheChartOfItsReleaseWhenPressedBeforeTheCheck) {
     PlayedGame game(Installed());
-    TapTheWayHome(game.player);
-    std::optional<std::string> olderChart;
-    resources()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { olderChart = loaded; });
-    game.WaitFor("the chart", [&] { return olderChart.has_value(); });
-    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    FetchAllBut(game, clipFile, [&] {
+        std::optional<std::string> olderChart;
+        ResourceManager::Instance()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { olderChart = loaded; });
+        game.WaitFor("the chart", [&] { return olderChart.has_value(); });
+    });
     ASSERT_TRUE(fs::exists(Cached(chartFile)));
-    ASSERT_FALSE(fs::exists(Cached(clipFile)));
-    for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
 
     // The next session's press comes before its check of the server has answered.
     server_.Hold("/android/allver-147.ver.txt");
     game.player.Restart();
     TapTheWayHome(game.player);
-    std::shared_ptr<AudioClip> clip;
-    std::optional<std::string> chartText;
-    resources()->LoadAudio(id, [&](const auto& loaded) { clip = loaded; });
-    resources()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { chartText = loaded; });
-    game.player.Wait(0.3);
-    server_.Release("/android/allver-147.ver.txt");
-    game.WaitFor("the song and its chart", [&] { return clip && chartText; });
-    EXPECT_EQ(clip->Length(), AudioClip::Stream("renewed", renewed_.at(clipFile))->Length()) << "the server's song";
-    EXPECT_TRUE(chartText == renewed_.at(chartFile)) << "with the chart of its release";
+    LoadThePair(game, [&] {
+        game.player.Wait(0.3);
+        server_.Release("/android/allver-147.ver.txt");
+    });
     game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
     EXPECT_TRUE(ReadFile(Cached(clipFile)) == renewed_.at(clipFile));
     EXPECT_TRUE(ReadFile(Cached(chartFile)) == renewed_.at(chartFile)) << "the pair that the next sessions read";

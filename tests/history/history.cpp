@@ -854,52 +854,52 @@ private:
         return fmt::format("the game updates to version {} over renewed built-in files; ", build_) + older;
     }
 
-    /// The update comes over a cache that an earlier build of the game wrote, which kept no versions of its copies: the
-    /// tables, and their kept copies, lose them. Without them the game cannot tell a cached copy that an older listing
-    /// brought from a newer one, unless its listed renewal is the very copy that the build ships: until the game
-    /// replaces such a copy, it is not judged against the build.
+    /// A table of the cache as it lies, when it parses.
+    static std::optional<GroupTable> CachedTable(const fs::path& file) {
+        const auto text = ReadFile(file);
+        if (!text) return std::nullopt;
+        try {
+            return ParseGroupTable(*text, TableSource::Cache);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
     /// The build ships the listed renewal of a copy in the cache: the one case in which a cache without versions still
     /// tells the game which copy to read. Other updates keep the versions, which the game needs to tell the rest.
     bool ShipsAListedRenewal() {
-        for (const auto& group : groups) {
-            const auto text = ReadFile(Cache() / GroupTableName(group));
-            if (!text) continue;
-            GroupTable table;
-            try {
-                table = ParseGroupTable(*text, TableSource::Cache);
-            } catch (const std::exception&) {
-                continue;
-            }
-            for (const auto& [path, built] : BuiltIn()) {
-                if (!path.starts_with(group + "/")) continue;
-                const auto line =
-                    std::ranges::find(table.files, path.substr(group.size() + 1), &GroupTable::File::name);
-                if (line != table.files.end() && line->listedHash == Sha1Base64(built) &&
-                    line->hash != line->listedHash)
-                    return true;
-            }
+        for (const auto& [path, built] : BuiltIn()) {
+            const auto line = CachedLine(path);
+            if (line && line->listedHash == Sha1Base64(built) && line->hash != line->listedHash) return true;
         }
         return false;
     }
 
+    /// The line of a file in its group's table in the cache, if the table parses and lists it.
+    std::optional<GroupTable::File> CachedLine(const std::string& path) const {
+        const std::string group = path.substr(0, path.find('/'));
+        const auto table = CachedTable(Cache() / GroupTableName(group));
+        if (!table) return std::nullopt;
+        const auto line = std::ranges::find(table->files, path.substr(group.size() + 1), &GroupTable::File::name);
+        return line == table->files.end() ? std::nullopt : std::optional(*line);
+    }
+
+    /// The update comes over a cache that an earlier build of the game wrote, which kept no versions of its copies: the
+    /// tables, and their kept copies, lose them. Without them the game cannot tell a cached copy that an older listing
+    /// brought from a newer one, unless its listed renewal is the very copy that the build ships: until the game
+    /// replaces such a copy, it is not judged against the build.
     std::string ForgetCopyVersions() {
         for (const auto& group : groups) {
             for (const fs::path& file :
                  {Cache() / GroupTableName(group), Cache() / "Ver:last-good" / GroupTableName(group)}) {
-                const auto text = ReadFile(file);
-                if (!text) continue;
-                GroupTable table;
-                try {
-                    table = ParseGroupTable(*text, TableSource::Cache);
-                } catch (const std::exception&) {
-                    continue;
-                }
-                for (auto& line : table.files) {
+                auto table = CachedTable(file);
+                if (!table) continue;
+                for (auto& line : table->files) {
                     line.cachedVer = line.listedVer = std::nullopt;
                     const std::string path = group + "/" + line.name;
                     if (const auto cached = ReadFile(Cache() / path)) unversioned_[path] = Sha1Base64(*cached);
                 }
-                if (WriteFileAtomically(file, FormatGroupTable(table)))
+                if (WriteFileAtomically(file, FormatGroupTable(*table)))
                     throw std::runtime_error("cannot write a table");
             }
         }
@@ -1007,10 +1007,8 @@ private:
     bool PublishDuringTheFirstCheck(Drawn& drawn) {
         // A song that an earlier check listed, so that the song list shows it though this check fails.
         std::vector<std::string> toFetch;
-        const auto table = ReadFile(Cache() / GroupTableName(groups[1])).value_or("");
         for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
-            const bool listed = table.find(SongFile(song).substr(groups[1].size() + 1) + "|") != std::string::npos;
-            if (!Readable().contains(song) && listed) toFetch.push_back(song);
+            if (!Readable().contains(song) && CachedLine(SongFile(song))) toFetch.push_back(song);
         }
         if (drawn.offline || toFetch.empty() || serverVersion_ < build_) return false;
         Calm(drawn);
@@ -1367,15 +1365,8 @@ private:
         const Files built = BuiltIn();
         const auto builtIn = built.find(path);
         if (builtIn == built.end()) return true;
-        const std::string group = path.substr(0, path.find('/'));
-        try {
-            const auto text = ReadFile(Cache() / GroupTableName(group));
-            const GroupTable table = ParseGroupTable(text.value_or(""), TableSource::Cache);
-            const auto line = std::ranges::find(table.files, path.substr(group.size() + 1), &GroupTable::File::name);
-            return line == table.files.end() || line->listedHash != Sha1Base64(builtIn->second);
-        } catch (const std::exception&) {
-            return true;
-        }
+        const auto line = CachedLine(path);
+        return !line || line->listedHash != Sha1Base64(builtIn->second);
     }
 
     std::string RevisionName(const std::string& path, const std::string& digest) const {
