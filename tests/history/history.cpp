@@ -171,6 +171,9 @@ struct Drawn {
     std::map<std::string, double> stallShare;
     /// The server publishes its next version this long after the session began.
     std::optional<double> publishAt;
+    /// Or as soon as the session's first request for the index has come, which the server holds until this file has
+    /// been asked for and half a second more.
+    std::string publishOnTheIndexUntil;
     /// How many milliseconds each file's answer waits before it begins.
     std::map<std::string, int> lateBy;
     /// What the history does to the cache before the session: which kind of damage (none when negative), how, and a
@@ -198,6 +201,7 @@ public:
           random_(seed),
           changes_(seed ^ 0x5bd1e995u),
           moments_(seed ^ 0x9e3779b9u),
+          plots_(seed ^ 0x85ebca6bu),
           root_(Root(seed)),
           catalogue_(root_) {
         for (const char* folder : {"data", "install", "home", "plans"}) fs::create_directories(root_ / folder);
@@ -220,20 +224,26 @@ public:
         std::vector<std::string>& story = outcome.story;
         std::vector<std::string>& faults = outcome.faults;
         std::string events;
-        if (Chance(0.15)) {
-            UpdateTheGame();
-            events += fmt::format("the game updates to version {}; ", build_);
-            if (ExtraChance(0.5) && ShipsAListedRenewal()) events += ForgetCopyVersions();
+        if (!plot_) StartPlot();
+        if (plot_) {
+            events += PlotEvents();
+        } else {
+            if (Chance(0.15)) {
+                UpdateTheGame();
+                events += fmt::format("the game updates to version {}; ", build_);
+                if (ExtraChance(0.5) && ShipsAListedRenewal()) events += ForgetCopyVersions();
+            }
+            if (Chance(0.3)) {
+                ++serverVersion_;
+                Publish();
+                events += fmt::format("the server publishes version {}; ", serverVersion_);
+            }
+            events += UpdateOverRenewals();
         }
-        if (Chance(0.3)) {
-            ++serverVersion_;
-            Publish();
-            events += fmt::format("the server publishes version {}; ", serverVersion_);
-        }
-        events += UpdateOverRenewals();
         Drawn drawn = Draw();
         DrawAnswersAndChanges(drawn);
         DrawEpisodes(drawn);
+        if (plot_) PlotSession(drawn);
         const std::function<void()> publishDuring = [&] {
             ++serverVersion_;
             Publish();
@@ -242,6 +252,7 @@ public:
         if (skipped) {
             story.push_back(fmt::format("session {}: {}skipped", number, events));
             if (drawn.publishAt) publishDuring();
+            plot_.reset();
             return true;
         }
         Damage(drawn);
@@ -259,8 +270,9 @@ public:
         faults_ = &faults;
         std::optional<PowerCut> power;
         if (drawn.powerCut) power.emplace(Cache(), drawn.plan.journal);
-        const std::optional<SessionReport> report =
-            Run(drawn.plan, drawn.killAt, drawn.publishAt, drawn.publishAt ? publishDuring : nullptr);
+        const std::optional<SessionReport> report = Run(drawn.plan, drawn.killAt, drawn.publishAt,
+                                                        drawn.publishAt ? publishDuring : nullptr, HoldTheIndex(drawn));
+        server_.Release(std::string("/android/") + serverIndexPath);
         if (!report) return false;
         const std::string lost = power ? power->Cut() : "";
         const auto requested = RequestedSince(requestsBefore);
@@ -318,6 +330,7 @@ public:
         CheckDiskUse(leftovers);
         CheckNothingFetchedAgain(calm, requested);
         ForgetHealed();
+        if (plot_) AdvancePlot();
         return faults.empty();
     }
 
@@ -630,10 +643,12 @@ private:
     }
 
     /// Runs a session process, killed at `killAt` seconds if it is still running then. Nothing when it could not run.
-    /// `change`, when given, runs `changeAt` seconds into the session, or after it when it ends first.
+    /// `change`, when given, runs `changeAt` seconds into the session, or once `watch` asks for it, or after the
+    /// session when it ends first. `watch` is called every few milliseconds with the seconds since the start.
     std::optional<SessionReport> Run(SessionPlan plan, std::optional<double> killAt,
                                      std::optional<double> changeAt = std::nullopt,
-                                     const std::function<void()>& change = nullptr) {
+                                     const std::function<void()>& change = nullptr,
+                                     const std::function<bool(double)>& watch = nullptr) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) {
             Fault("cannot make a pipe");
@@ -681,7 +696,8 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
             const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-            if (!changed && changeAt && seconds >= *changeAt) {
+            const bool asked = watch && watch(seconds);
+            if (!changed && ((changeAt && seconds >= *changeAt) || asked)) {
                 change();
                 changed = true;
             }
@@ -1026,6 +1042,218 @@ private:
         return true;
     }
 
+    /// What a watch of the session does for a publication once the index is asked for: it holds the index from the
+    /// start, asks for the publication as soon as the first request for it has come, and lets the index go half a
+    /// second after the file that it waits for has been asked for, or after six seconds.
+    std::function<bool(double)> HoldTheIndex(const Drawn& drawn) {
+        if (drawn.publishOnTheIndexUntil.empty()) return nullptr;
+        const std::string index = std::string("/android/") + serverIndexPath;
+        const std::string awaited = "/android/" + drawn.publishOnTheIndexUntil;
+        server_.Hold(index);
+        struct Watch {
+            std::size_t indexAsked, awaitedAsked;
+            bool published = false, held = true;
+            std::optional<double> releaseAt;
+        };
+        auto watch = std::make_shared<Watch>(Watch{server_.Requests(index).size(), server_.Requests(awaited).size()});
+        return [this, watch, index, awaited](double seconds) {
+            const bool publish = !watch->published && server_.Requests(index).size() > watch->indexAsked;
+            if (publish) watch->published = true;
+            if (watch->published && !watch->releaseAt && server_.Requests(awaited).size() > watch->awaitedAsked) {
+                watch->releaseAt = seconds + 0.5;
+            }
+            if (watch->held && ((watch->releaseAt && seconds >= *watch->releaseAt) || seconds > 6)) {
+                server_.Release(index);
+                watch->held = false;
+            }
+            return publish;
+        };
+    }
+
+    /// The newest version that the history has drawn: no build and no server has offered a later one.
+    int LatestRelease() const { return firstBuild - 1 + static_cast<int>(releases_.size()) - 1; }
+
+    /// The next version of the server, still to be published, renews the song's audio, and its chart too when asked.
+    void RenewInTheNextRelease(const std::string& song, bool chartToo) {
+        ReleaseOf(serverVersion_ + 1);
+        Release& next = releases_.at(serverVersion_ + 1 - (firstBuild - 1));
+        const Release& now = releases_.at(serverVersion_ - (firstBuild - 1));
+        next[SongFile(song)] = std::max(next[SongFile(song)], now.at(SongFile(song)) + 1);
+        if (chartToo) next[ChartFile(song)] = std::max(next[ChartFile(song)], now.at(ChartFile(song)) + 1);
+    }
+
+    std::string PublishRenewalOf(const std::string& song, bool chartToo) {
+        RenewInTheNextRelease(song, chartToo);
+        ++serverVersion_;
+        Publish();
+        return fmt::format("the server publishes version {}, which renews {}{}; ", serverVersion_, song,
+                           chartToo ? " and its chart" : "'s song");
+    }
+
+    /// The songs that only the server has, whose files the tables here list as the server has them now, and of which
+    /// the device holds no copy: they are fetched under a listing that a check left.
+    std::vector<std::string> ListedWithoutACopy() {
+        std::vector<std::string> songs;
+        if (serverVersion_ < build_ || LatestRelease() != serverVersion_) return songs;
+        const Files served = OnTheServer();
+        for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
+            if (Readable().contains(song)) continue;
+            const auto listed = [&](const std::string& path) {
+                const auto line = CachedLine(path);
+                std::error_code ignored;
+                return line &&
+                       (line->listedHash.empty() ? line->hash : line->listedHash) == Sha1Base64(served.at(path)) &&
+                       !fs::exists(Cache() / path, ignored) && !fs::exists(Cache() / (path + ".temp"), ignored);
+            };
+            if (listed(SongFile(song)) && listed(ChartFile(song))) songs.push_back(song);
+        }
+        return songs;
+    }
+
+    /// Now and then, and at most twice a history, a story over the next sessions begins on such a song.
+    void StartPlot() {
+        if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
+        const auto songs = ListedWithoutACopy();
+        if (songs.empty()) return;
+        --plotsLeft_;
+        const auto kind = static_cast<Plot::Kind>(std::uniform_int_distribution(0, 4)(plots_));
+        plot_ = Plot{kind, songs.at(std::uniform_int_distribution<std::size_t>(0, songs.size() - 1)(plots_))};
+    }
+
+    bool UpdatesBetweenListings() const {
+        return plot_->kind == Plot::Kind::UpdateBetweenListings ||
+               plot_->kind == Plot::Kind::UpdateBetweenListingsFetchedLater ||
+               plot_->kind == Plot::Kind::UpdateToTheListedRenewal;
+    }
+
+    /// What the plot's stage changes before its session is drawn.
+    std::string PlotEvents() {
+        const std::string& song = plot_->song;
+        if (UpdatesBetweenListings() && plot_->stage == 1) {
+            const bool chartToo = std::bernoulli_distribution(0.5)(plots_);
+            return PublishRenewalOf(song, chartToo) + PublishRenewalOf(song, !chartToo);
+        }
+        if (UpdatesBetweenListings() && plot_->stage == 2) {
+            // A build between the listing under which the copy came and the one that the cache holds, or a build of
+            // the latter that ships its renewal, over a cache that kept no versions.
+            const bool listedRenewal = plot_->kind == Plot::Kind::UpdateToTheListedRenewal;
+            build_ = listedRenewal ? serverVersion_ : serverVersion_ - 1;
+            shipped_.insert(song);
+            dropped_.erase(song);
+            Ship();
+            return fmt::format("the game updates to version {}, which ships {}; ", build_, song) +
+                   (listedRenewal ? ForgetCopyVersions() : "");
+        }
+        if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 1) return PublishRenewalOf(song, true);
+        return "";
+    }
+
+    /// The plot's stage sets the session up.
+    void PlotSession(Drawn& drawn) {
+        const std::string& song = plot_->song;
+        SessionPlan& plan = drawn.plan;
+        drawn.damageKind = -1;
+        const auto without = [&](std::vector<Action> actions) {
+            std::erase_if(plan.actions, [&](const Action& action) { return action.song == song; });
+            plan.actions.insert(plan.actions.begin(), actions.begin(), actions.end());
+        };
+        switch (plot_->kind) {
+            case Plot::Kind::UpdateBetweenListings:
+            case Plot::Kind::UpdateBetweenListingsFetchedLater:
+            case Plot::Kind::UpdateToTheListedRenewal:
+                if (plot_->stage == 0) {
+                    Calm(drawn);
+                    drawn.publishAt.reset();
+                    drawn.lateBy.clear();
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    if (plot_->kind == Plot::Kind::UpdateBetweenListingsFetchedLater) {
+                        // The check fails, and the song comes under the listing that an earlier one left.
+                        drawn.calm = false;
+                        drawn.answersByFile[serverIndexPath] = Answers::WrongBytes;
+                    }
+                    drawn.episode = fmt::format("the player presses {}, which has no copy here; ", song);
+                } else if (plot_->stage == 1) {
+                    // The cache takes the listing of the second renewal, and the renewal does not come.
+                    Calm(drawn);
+                    drawn.calm = false;
+                    plan.staysUntilDone = false;
+                    drawn.publishAt.reset();
+                    drawn.lateBy.clear();
+                    drawn.answersByFile[SongFile(song)] = drawn.answersByFile[ChartFile(song)] = Answers::Silent;
+                    without({{Action::Kind::Home, "", 1.5}});
+                    drawn.episode = fmt::format("the server lists the renewals of {}, and does not send them; ", song);
+                } else {
+                    Offline(drawn);
+                    drawn.episode = "";
+                }
+                break;
+            case Plot::Kind::PreviewThenRenewal:
+                Calm(drawn);
+                drawn.publishAt.reset();
+                drawn.lateBy.clear();
+                if (plot_->stage == 0) {
+                    // The preview brings the song's audio; its chart does not come.
+                    drawn.calm = false;
+                    plan.staysUntilDone = false;
+                    drawn.answersByFile[ChartFile(song)] = Answers::Silent;
+                    plan.actions = {
+                        {Action::Kind::Home, "", 0.5}, {Action::Kind::Preview, song, 0}, {Action::Kind::Home, "", 2}};
+                    drawn.episode = fmt::format("the player previews {}, whose chart the server does not send; ", song);
+                } else {
+                    // The chart is asked for while the renewal of the audio is on its way.
+                    drawn.lateBy[SongFile(song)] = 500;
+                    plan.patience += 3;
+                    without({{Action::Kind::Home, "", 1}, {Action::Kind::Play, song, 0}});
+                    drawn.episode =
+                        fmt::format("the player presses {}, whose audio alone came with its preview; ", song);
+                }
+                break;
+            case Plot::Kind::PublishBeforeThePress:
+                // The press's download comes under the listing that the check under way has not yet replaced, and is
+                // not the file that it lists; that check then lists nothing newer.
+                Calm(drawn);
+                drawn.lateBy.clear();
+                RenewInTheNextRelease(song, false);
+                drawn.publishAt = sessionSeconds;
+                drawn.publishOnTheIndexUntil = SongFile(song);
+                plan.patience += 4;
+                without({{Action::Kind::Home, "", 1}, {Action::Kind::Play, song, 0}});
+                drawn.episode = fmt::format("the player presses {}, which has no copy here; ", song);
+                break;
+        }
+    }
+
+    /// Moves the plot on when its session left what the next stage needs, and ends it otherwise.
+    void AdvancePlot() {
+        const std::string& song = plot_->song;
+        const Files served = OnTheServer();
+        const auto copy = [&](const std::string& path) { return ReadFile(Cache() / path); };
+        const auto recorded = [&](const std::string& path) {
+            const auto line = CachedLine(path);
+            const auto bytes = copy(path);
+            return line && bytes && line->hash == Sha1Base64(*bytes);
+        };
+        bool next = false;
+        if (UpdatesBetweenListings()) {
+            if (plot_->stage == 0) {
+                next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
+                       copy(SongFile(song)) == served.at(SongFile(song));
+            } else if (plot_->stage == 1) {
+                const auto line = CachedLine(SongFile(song));
+                next = line && line->listedHash == Sha1Base64(served.at(SongFile(song))) &&
+                       copy(SongFile(song)) != served.at(SongFile(song));
+            }
+        } else if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 0) {
+            std::error_code ignored;
+            next = recorded(SongFile(song)) && !fs::exists(Cache() / ChartFile(song), ignored);
+        }
+        if (next) {
+            ++plot_->stage;
+        } else {
+            plot_.reset();
+        }
+    }
+
     /// The player previews a song that has no copy here, enters a run while the download's check waits for the disk,
     /// and presses the song before that check has ended.
     bool AskTwiceDuringACheck(Drawn& drawn) {
@@ -1074,8 +1302,14 @@ private:
         for (const auto& [path, answers] : drawn.answersByFile) {
             if (answers != drawn.answers) text += fmt::format(", {} answers {}", path, AnswersName(answers));
         }
-        if (drawn.publishAt)
+        if (!drawn.publishOnTheIndexUntil.empty()) {
+            text += fmt::format(
+                ", the server publishes its next version once the index is asked for, and holds the index until {} "
+                "has been asked for",
+                drawn.publishOnTheIndexUntil);
+        } else if (drawn.publishAt) {
             text += fmt::format(", the server publishes its next version at {:.2f} s", *drawn.publishAt);
+        }
         if (!drawn.lateBy.empty()) {
             text +=
                 fmt::format(", answers begin up to {} ms late", std::ranges::max(drawn.lateBy | std::views::values));
@@ -1451,6 +1685,8 @@ private:
     std::mt19937 changes_;
     /// Draws for the moments set up last, from a stream of their own, so that the draws before them stay as they were.
     std::mt19937 moments_;
+    /// And for the stories told over several sessions.
+    std::mt19937 plots_;
     /// Where the history keeps its folders: a temporary one, or one under HISTORY_KEEP that stays for a look.
     std::optional<TempFolder> temporary_;
     fs::path root_;
@@ -1474,6 +1710,31 @@ private:
     std::set<std::string> played_;
     /// The copies that a cache without versions holds, by their digests.
     std::map<std::string, std::string> unversioned_;
+    /// A story told over the next sessions, on a song that only the server has, for moments that the draws seldom meet
+    /// in their order.
+    struct Plot {
+        enum class Kind {
+            /// The song comes under one listing, the server renews it twice, the cache takes the listing of the second
+            /// renewal without the renewal, and the game updates, offline, to the build between the two.
+            UpdateBetweenListings,
+            /// The same, the song coming in a session whose check fails, under the listing that an earlier check left.
+            UpdateBetweenListingsFetchedLater,
+            /// The same, the game updating to the build that ships the listed renewal, over a cache that an earlier
+            /// build wrote without the versions of its copies.
+            UpdateToTheListedRenewal,
+            /// A preview brings the song's audio alone, the server renews the song and its chart, and a calm session
+            /// plays the song while the audio's renewal is on its way.
+            PreviewThenRenewal,
+            /// One session: the server publishes a renewal of the song as soon as the check has asked for its index,
+            /// which it holds until the player's press has asked for the song.
+            PublishBeforeThePress,
+        };
+        Kind kind;
+        std::string song;
+        int stage = 0;
+    };
+    std::optional<Plot> plot_;
+    int plotsLeft_ = 2;
     /// The next session is to be calm.
     bool calmNext_ = false;
     /// Songs that updates stopped shipping since the last session was drawn.
