@@ -900,6 +900,11 @@ private:
         return line == table->files.end() ? std::nullopt : std::optional(*line);
     }
 
+    /// The copy that a line of a table lists: the one still to be fetched, or else the one that it has.
+    static const std::string& ListedDigest(const GroupTable::File& line) {
+        return line.listedHash.empty() ? line.hash : line.listedHash;
+    }
+
     /// The update comes over a cache that an earlier build of the game wrote, which kept no versions of its copies: the
     /// tables, and their kept copies, lose them. Without them the game cannot tell a cached copy that an older listing
     /// brought from a newer one, unless its listed renewal is the very copy that the build ships: until the game
@@ -913,7 +918,11 @@ private:
                 for (auto& line : table->files) {
                     line.cachedVer = line.listedVer = std::nullopt;
                     const std::string path = group + "/" + line.name;
-                    if (const auto cached = ReadFile(Cache() / path)) unversioned_[path] = Sha1Base64(*cached);
+                    const auto cached = ReadFile(Cache() / path);
+                    if (cached) unversioned_[path] = Sha1Base64(*cached);
+                    // A copy still to be fetched under a listing without its version is as untold once it comes.
+                    const std::string& listed = line.listedHash.empty() && !cached ? line.hash : line.listedHash;
+                    if (!listed.empty()) unversionedListings_[path] = listed;
                 }
                 if (WriteFileAtomically(file, FormatGroupTable(*table)))
                     throw std::runtime_error("cannot write a table");
@@ -1101,8 +1110,7 @@ private:
             const auto listed = [&](const std::string& path) {
                 const auto line = CachedLine(path);
                 std::error_code ignored;
-                return line &&
-                       (line->listedHash.empty() ? line->hash : line->listedHash) == Sha1Base64(served.at(path)) &&
+                return line && ListedDigest(*line) == Sha1Base64(served.at(path)) &&
                        !fs::exists(Cache() / path, ignored) && !fs::exists(Cache() / (path + ".temp"), ignored);
             };
             if (listed(SongFile(song)) && listed(ChartFile(song))) songs.push_back(song);
@@ -1131,7 +1139,8 @@ private:
         const std::string& song = plot_->song;
         if (UpdatesBetweenListings() && plot_->stage == 1) {
             const bool chartToo = std::bernoulli_distribution(0.5)(plots_);
-            return PublishRenewalOf(song, chartToo) + PublishRenewalOf(song, !chartToo);
+            std::string events = PublishRenewalOf(song, chartToo);
+            return events + PublishRenewalOf(song, !chartToo);
         }
         if (UpdatesBetweenListings() && plot_->stage == 2) {
             // A build between the listing under which the copy came and the one that the cache holds, or a build of
@@ -1584,6 +1593,17 @@ private:
 
     /// The copies that a cache without versions holds and that the game has not replaced since.
     std::map<std::string, std::string> Unversioned() {
+        std::erase_if(unversionedListings_, [&](const auto& listing) {
+            const auto& [path, digest] = listing;
+            const auto cached = ReadFile(Cache() / path);
+            if (cached && Sha1Base64(*cached) == digest) {
+                unversioned_[path] = digest;
+                return true;
+            }
+            // A newer listing, which has its version, replaced it.
+            const auto line = CachedLine(path);
+            return !line || ListedDigest(*line) != digest;
+        });
         std::erase_if(unversioned_, [&](const auto& copy) {
             const auto cached = ReadFile(Cache() / copy.first);
             return !cached || Sha1Base64(*cached) != copy.second;
@@ -1710,6 +1730,8 @@ private:
     std::set<std::string> played_;
     /// The copies that a cache without versions holds, by their digests.
     std::map<std::string, std::string> unversioned_;
+    /// And the listings without versions of copies still to be fetched, by the digests that they list.
+    std::map<std::string, std::string> unversionedListings_;
     /// A story told over the next sessions, on a song that only the server has, for moments that the draws seldom meet
     /// in their order.
     struct Plot {
