@@ -1082,17 +1082,19 @@ private:
     /// The newest version that the history has drawn: no build and no server has offered a later one.
     int LatestRelease() const { return firstBuild - 1 + static_cast<int>(releases_.size()) - 1; }
 
-    /// The next version of the server, still to be published, renews the song's audio, and its chart too when asked.
-    void RenewInTheNextRelease(const std::string& song, bool chartToo) {
+    /// The next version of the server, still to be published, renews the song's audio, and its chart too when asked;
+    /// alone, it renews nothing else.
+    void RenewInTheNextRelease(const std::string& song, bool chartToo, bool alone = false) {
         ReleaseOf(serverVersion_ + 1);
         Release& next = releases_.at(serverVersion_ + 1 - (firstBuild - 1));
         const Release& now = releases_.at(serverVersion_ - (firstBuild - 1));
+        if (alone) next = now;
         next[SongFile(song)] = std::max(next[SongFile(song)], now.at(SongFile(song)) + 1);
         if (chartToo) next[ChartFile(song)] = std::max(next[ChartFile(song)], now.at(ChartFile(song)) + 1);
     }
 
-    std::string PublishRenewalOf(const std::string& song, bool chartToo) {
-        RenewInTheNextRelease(song, chartToo);
+    std::string PublishRenewalOf(const std::string& song, bool chartToo, bool alone = false) {
+        RenewInTheNextRelease(song, chartToo, alone);
         ++serverVersion_;
         Publish();
         return fmt::format("the server publishes version {}, which renews {}{}; ", serverVersion_, song,
@@ -1124,7 +1126,7 @@ private:
         const auto songs = ListedWithoutACopy();
         if (songs.empty()) return;
         --plotsLeft_;
-        const auto kind = static_cast<Plot::Kind>(std::uniform_int_distribution(0, 4)(plots_));
+        const auto kind = static_cast<Plot::Kind>(std::uniform_int_distribution(0, 5)(plots_));
         plot_ = Plot{kind, songs.at(std::uniform_int_distribution<std::size_t>(0, songs.size() - 1)(plots_))};
     }
 
@@ -1132,6 +1134,11 @@ private:
         return plot_->kind == Plot::Kind::UpdateBetweenListings ||
                plot_->kind == Plot::Kind::UpdateBetweenListingsFetchedLater ||
                plot_->kind == Plot::Kind::UpdateToTheListedRenewal;
+    }
+
+    /// The plot's first session brings the song, pressed in a calm session.
+    bool BringsTheSongFirst() const {
+        return UpdatesBetweenListings() || plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal;
     }
 
     /// What the plot's stage changes before its session is drawn.
@@ -1154,6 +1161,9 @@ private:
                    (listedRenewal ? ForgetCopyVersions() : "");
         }
         if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 1) return PublishRenewalOf(song, true);
+        if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal && plot_->stage == 1) {
+            return PublishRenewalOf(song, false, true);
+        }
         return "";
     }
 
@@ -1170,6 +1180,7 @@ private:
             case Plot::Kind::UpdateBetweenListings:
             case Plot::Kind::UpdateBetweenListingsFetchedLater:
             case Plot::Kind::UpdateToTheListedRenewal:
+            case Plot::Kind::KillAfterTheMoveOfARenewal:
                 if (plot_->stage == 0) {
                     Calm(drawn);
                     drawn.publishAt.reset();
@@ -1181,6 +1192,16 @@ private:
                         drawn.answersByFile[serverIndexPath] = Answers::WrongBytes;
                     }
                     drawn.episode = fmt::format("the player presses {}, which has no copy here; ", song);
+                } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
+                    // The renewal of the song's audio, its only download, moves into its place before the tables
+                    // record it.
+                    Calm(drawn);
+                    drawn.calm = false;
+                    drawn.publishAt.reset();
+                    drawn.lateBy.clear();
+                    plan.killAfterMoves = 1;
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    drawn.episode = fmt::format("the player presses {}, whose audio the server has renewed; ", song);
                 } else if (plot_->stage == 1) {
                     // The cache takes the listing of the second renewal, and the renewal does not come.
                     Calm(drawn);
@@ -1243,15 +1264,13 @@ private:
             return line && bytes && line->hash == Sha1Base64(*bytes);
         };
         bool next = false;
-        if (UpdatesBetweenListings()) {
-            if (plot_->stage == 0) {
-                next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
-                       copy(SongFile(song)) == served.at(SongFile(song));
-            } else if (plot_->stage == 1) {
-                const auto line = CachedLine(SongFile(song));
-                next = line && line->listedHash == Sha1Base64(served.at(SongFile(song))) &&
-                       copy(SongFile(song)) != served.at(SongFile(song));
-            }
+        if (BringsTheSongFirst() && plot_->stage == 0) {
+            next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
+                   copy(SongFile(song)) == served.at(SongFile(song));
+        } else if (UpdatesBetweenListings() && plot_->stage == 1) {
+            const auto line = CachedLine(SongFile(song));
+            next = line && line->listedHash == Sha1Base64(served.at(SongFile(song))) &&
+                   copy(SongFile(song)) != served.at(SongFile(song));
         } else if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 0) {
             std::error_code ignored;
             next = recorded(SongFile(song)) && !fs::exists(Cache() / ChartFile(song), ignored);
@@ -1750,6 +1769,9 @@ private:
             /// One session: the server publishes a renewal of the song as soon as the check has asked for its index,
             /// which it holds until the player's press has asked for the song.
             PublishBeforeThePress,
+            /// The song comes, the server renews its audio alone, and a session that plays the song is killed just
+            /// after the renewal moves into its place, before the tables record it.
+            KillAfterTheMoveOfARenewal,
         };
         Kind kind;
         std::string song;
