@@ -1120,13 +1120,13 @@ private:
         return songs;
     }
 
-    /// Now and then, and at most twice a history, a story over the next sessions begins on such a song.
+    /// Now and then, and at most three times a history, a story over the next sessions begins on such a song.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
         const auto songs = ListedWithoutACopy();
         if (songs.empty()) return;
         --plotsLeft_;
-        const auto kind = static_cast<Plot::Kind>(std::uniform_int_distribution(0, 5)(plots_));
+        const auto kind = static_cast<Plot::Kind>(std::uniform_int_distribution(0, 6)(plots_));
         plot_ = Plot{kind, songs.at(std::uniform_int_distribution<std::size_t>(0, songs.size() - 1)(plots_))};
     }
 
@@ -1138,7 +1138,8 @@ private:
 
     /// The plot's first session brings the song, pressed in a calm session.
     bool BringsTheSongFirst() const {
-        return UpdatesBetweenListings() || plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal;
+        return UpdatesBetweenListings() || plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal ||
+               plot_->kind == Plot::Kind::LoseACopyOfARenewedPair;
     }
 
     /// What the plot's stage changes before its session is drawn.
@@ -1164,6 +1165,21 @@ private:
         if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal && plot_->stage == 1) {
             return PublishRenewalOf(song, false, true);
         }
+        if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->stage == 1) {
+            const std::string events = PublishRenewalOf(song, true, true);
+            const std::string path = std::bernoulli_distribution(0.5)(plots_) ? SongFile(song) : ChartFile(song);
+            const bool emptied = std::bernoulli_distribution(0.5)(plots_);
+            std::error_code ignored;
+            if (emptied) {
+                std::ofstream(Cache() / path, std::ios::binary | std::ios::trunc).flush();
+            } else {
+                fs::remove(Cache() / path, ignored);
+            }
+            damaged_.insert(path);
+            played_.erase(song);
+            lastCalm_.reset();
+            return events + fmt::format("the history {} {}; ", emptied ? "empties" : "deletes", path);
+        }
         return "";
     }
 
@@ -1181,6 +1197,7 @@ private:
             case Plot::Kind::UpdateBetweenListingsFetchedLater:
             case Plot::Kind::UpdateToTheListedRenewal:
             case Plot::Kind::KillAfterTheMoveOfARenewal:
+            case Plot::Kind::LoseACopyOfARenewedPair:
                 if (plot_->stage == 0) {
                     Calm(drawn);
                     drawn.publishAt.reset();
@@ -1192,6 +1209,13 @@ private:
                         drawn.answersByFile[serverIndexPath] = Answers::WrongBytes;
                     }
                     drawn.episode = fmt::format("the player presses {}, which has no copy here; ", song);
+                } else if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair) {
+                    // A server that can send the lost copy again, and the renewal of its partner with it.
+                    Calm(drawn);
+                    drawn.publishAt.reset();
+                    drawn.lateBy.clear();
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
                 } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
                     // The renewal of the song's audio, its only download, moves into its place before the tables
                     // record it.
@@ -1772,13 +1796,16 @@ private:
             /// The song comes, the server renews its audio alone, and a session that plays the song is killed just
             /// after the renewal moves into its place, before the tables record it.
             KillAfterTheMoveOfARenewal,
+            /// The song comes, the server renews its audio and its chart, the history deletes or empties one of the
+            /// two copies, and a calm session plays the song.
+            LoseACopyOfARenewedPair,
         };
         Kind kind;
         std::string song;
         int stage = 0;
     };
     std::optional<Plot> plot_;
-    int plotsLeft_ = 2;
+    int plotsLeft_ = 3;
     /// The next session is to be calm.
     bool calmNext_ = false;
     /// Songs that updates stopped shipping since the last session was drawn.
