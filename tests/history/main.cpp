@@ -1,7 +1,8 @@
 // The history test of the content cache. Without arguments it runs the short form, a few histories of fixed seeds,
 // as a test suite. "--seed N --histories M --sessions K [--jobs J] [--shrink 1] [--skip A,B]" runs the long form: M
 // histories from seed N on, of up to K sessions each, J at a time; a failed one is shrunk to the fewest sessions that
-// still fail when asked, and the sessions listed are left out. "--session PLAN" is one session of a history, which the
+// still fail when asked, and the sessions listed are left out. "--tell 1" prints the sessions of the histories that
+// passed too. "--session PLAN" is one session of a history, which the
 // history starts.
 #include <atomic>
 #include <mutex>
@@ -41,11 +42,12 @@ struct LongFormOptions {
     int sessions = 20;
     int jobs = 1;
     bool shrink = false;
+    bool tell = false;
     std::set<int> skipped;
 };
 
 int LongForm(const LongFormOptions& options) {
-    const auto [seed, histories, sessions, jobs, shrink, skipped] = options;
+    const auto [seed, histories, sessions, jobs, shrink, tell, skipped] = options;
     std::atomic<int> next = 0, failed = 0;
     std::mutex printing;
     std::vector<std::jthread> workers;
@@ -56,7 +58,7 @@ int LongForm(const LongFormOptions& options) {
                 if (outcome.failed && shrink) outcome = Shrink(ThisProgram(), outcome);
                 failed += outcome.failed;
                 const std::scoped_lock lock(printing);
-                if (outcome.failed) {
+                if (outcome.failed || tell) {
                     fmt::print("{}", outcome.Describe(ThisProgram()));
                 } else {
                     fmt::print("history {} passed {} sessions (longest frame {:.3f} s, memory peak {} MB)\n",
@@ -87,14 +89,16 @@ int main(int argc, char** argv) {
             if (name == "--sessions") options.sessions = std::stoi(value);
             if (name == "--jobs") options.jobs = std::stoi(value);
             if (name == "--shrink") options.shrink = value == "1";
+            if (name == "--tell") options.tell = value == "1";
             if (name == "--skip") {
                 for (const auto& session : hm::Split(value, ',')) options.skipped.insert(std::stoi(session));
             }
         }
         if (arguments.size() % 2 != 0) {
-            fmt::print(stderr,
-                       "usage: {} --seed N [--histories M] [--sessions K] [--jobs J] [--shrink 1] [--skip A,B]\n",
-                       argv[0]);
+            fmt::print(
+                stderr,
+                "usage: {} --seed N [--histories M] [--sessions K] [--jobs J] [--shrink 1] [--tell 1] [--skip A,B]\n",
+                argv[0]);
             return 2;
         }
         return hm::LongForm(options);
