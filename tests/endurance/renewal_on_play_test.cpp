@@ -318,19 +318,21 @@ protected:
         return KeptPair(older);
     }
 
-    std::string KeptPair(const Files& older) const {
-        const auto clip = ResourceManager::Instance()->LoadAudio(std::to_string(firstSong));
-        const auto text = ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(firstSong)));
+    /// Of which releases the clip and the chart that the run keeps for the song are.
+    std::string KeptPair(const Files& older, int id = firstSong) const {
+        const std::string songPath = SongFile(id), chartPath = ChartFile(id);
+        const auto clip = ResourceManager::Instance()->LoadAudio(std::to_string(id));
+        const auto text = ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(id)));
         const auto length = [](const std::string& bytes) { return AudioClip::Stream("song", bytes)->Length(); };
-        EXPECT_NE(length(older.at(song)), length(renewed_.at(song))) << "the story needs releases told apart";
-        const std::string songRead = !clip                                         ? "no song"
-                                     : clip->Length() == length(older.at(song))    ? "old song"
-                                     : clip->Length() == length(renewed_.at(song)) ? "new song"
-                                                                                   : "another song";
-        const std::string chartRead = !text                         ? "no chart"
-                                      : *text == older.at(chart)    ? "old chart"
-                                      : *text == renewed_.at(chart) ? "new chart"
-                                                                    : "another chart";
+        EXPECT_NE(length(older.at(songPath)), length(renewed_.at(songPath))) << "the story needs releases told apart";
+        const std::string songRead = !clip                                             ? "no song"
+                                     : clip->Length() == length(older.at(songPath))    ? "old song"
+                                     : clip->Length() == length(renewed_.at(songPath)) ? "new song"
+                                                                                       : "another song";
+        const std::string chartRead = !text                             ? "no chart"
+                                      : *text == older.at(chartPath)    ? "old chart"
+                                      : *text == renewed_.at(chartPath) ? "new chart"
+                                                                        : "another chart";
         return songRead + ", " + chartRead;
     }
 
@@ -520,6 +522,57 @@ TEST_F(HalfAPair, ASongWhoseChartAloneIsOnTheDeviceIsPlayedWithTheChartOfItsRele
     EXPECT_TRUE(ReadFile(Cached(clipFile)) == renewed_.at(clipFile));
     EXPECT_TRUE(ReadFile(Cached(chartFile)) == renewed_.at(chartFile)) << "the pair that the next sessions read";
 }
+
+/// The same song, of whose files the one named comes first.
+class PairDownloadedInTurn : public HalfAPair, public testing::WithParamInterface<std::string> {};
+
+TEST_P(PairDownloadedInTurn, APairWithoutCopiesIsPlayedOfOneReleaseWhenTheServerPublishesBetweenItsDownloads) {
+    const std::string first = GetParam() == "clip" ? clipFile : chartFile;
+    const std::string second = GetParam() == "clip" ? chartFile : clipFile;
+    const Files published = FilesUnder(ProgramFolder() / "content/android");
+    const Files older = {{clipFile, published.at(clipFile)}, {chartFile, published.at(chartFile)}};
+    // Enters the song as the song list's play button does, and tells of which releases the run's pair is.
+    const auto play = [&](PlayedGame& game, const std::function<void()>& meanwhile) {
+        SecondsToLoad(game, secondSong, [&] {
+            GameManager::Instance()->EnterGame(Song(secondSong), Event_Type::btn_main_play);
+            meanwhile();
+        });
+        game.WaitForBoard(WndName::gameplay);
+        return KeptPair(older, secondSong);
+    };
+    {
+        PlayedGame game(Installed());
+        TapTheWayHome(game.player);
+        game.WaitFor("the check and the home screen's downloads", [] {
+            return ResmgrNative::Instance().HasServerAnswered() && ResmgrNative::Instance().taskFinished;
+        });
+        // The server publishes the renewals of the pair between its downloads: the first file comes of the listed
+        // release, the second, asked for meanwhile, of the new one.
+        Files next = published;
+        std::erase_if(next, [](const auto& file) { return file.first.ends_with(".ver.txt"); });
+        for (const auto& path : {clipFile, chartFile}) next[path] = renewed_.at(path);
+        for (const auto& [path, bytes] : Published(3, next)) server_.On("/android/" + path, Reply(bytes));
+        server_.On("/android/" + first, Reply(older.at(first)));
+        server_.Hold("/android/" + second);
+        const auto publishOnceTheFirstCame = [&] {
+            game.WaitFor("the first file of the listed release, and the request of the second",
+                         [&] { return ReadFile(Cached(first)) == older.at(first) && Requests(second) > 0; });
+            server_.On("/android/" + first, Reply(renewed_.at(first)));
+            server_.Release("/android/" + second);
+        };
+        EXPECT_THAT(play(game, publishOnceTheFirstCame), OnePair()) << "the play in that session";
+        EndTheRun(game);
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    GameSetup offline = Installed();
+    offline.settings.resourceServerUrl.clear();
+    PlayedGame game(offline);
+    TapTheWayHome(game.player);
+    EXPECT_THAT(play(game, [] {}), OnePair()) << "offline, in the next session";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstCame, PairDownloadedInTurn, testing::Values("clip", "chart"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();

@@ -99,6 +99,10 @@ public:
     /// Of this file and those read with it, some have a copy on this device and some are to be fetched.
     bool MixesCopies(const std::string& group, const std::string& path) const;
 
+    /// Fetches the file's listed copy for a read that cannot take the copy here, or finds none, or for a download that
+    /// came of an older listing, together with its partners' renewals, ahead of the renewals in the background.
+    void FetchRenewalFirst(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
+                           ProgressCallback onProgress);
     /// Downloads a file that its group's table lists. Nothing could vouch for any other, so it is refused. While the
     /// renewal of the file with its partners is under way, the download waits for it.
     void Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
@@ -128,10 +132,6 @@ private:
     void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
                   LoadCallback<Result> onLoad, bool takeEarlier = true);
-    /// Fetches the file's listed copy for a read that cannot take the copy here, or finds none, together with its
-    /// partners' renewals, ahead of the renewals in the background.
-    void FetchRenewalFirst(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
-                           ProgressCallback onProgress);
     void RenewNext();
     void FetchNextPartner();
     /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken.
