@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
 #include "engine/ui/events/ui_queries.h"
+#include "framework/boards/window_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/road/data_manager1.h"
 #include "screens/play/result/game_over_wnd.h"
@@ -523,21 +524,43 @@ TEST_F(HalfAPair, ASongWhoseChartAloneIsOnTheDeviceIsPlayedWithTheChartOfItsRele
     EXPECT_TRUE(ReadFile(Cached(chartFile)) == renewed_.at(chartFile)) << "the pair that the next sessions read";
 }
 
-/// The same song, of whose files the one named comes first.
-class PairDownloadedInTurn : public HalfAPair, public testing::WithParamInterface<std::string> {};
+/// Which file of the second song comes first, and whether the server then gives its renewal.
+struct Turn {
+    std::string first;
+    bool renewalOfTheFirst = true;
+};
+
+void PrintTo(const Turn& turn, std::ostream* out) {
+    *out << turn.first << (turn.renewalOfTheFirst ? "First" : "FirstWhoseRenewalIsRefused");
+}
+
+class PairDownloadedInTurn : public HalfAPair, public testing::WithParamInterface<Turn> {};
 
 TEST_P(PairDownloadedInTurn, APairWithoutCopiesIsPlayedOfOneReleaseWhenTheServerPublishesBetweenItsDownloads) {
-    const std::string first = GetParam() == "clip" ? clipFile : chartFile;
-    const std::string second = GetParam() == "clip" ? chartFile : clipFile;
+    const std::string first = GetParam().first == "clip" ? clipFile : chartFile;
+    const std::string second = GetParam().first == "clip" ? chartFile : clipFile;
     const Files published = FilesUnder(ProgramFolder() / "content/android");
     const Files older = {{clipFile, published.at(clipFile)}, {chartFile, published.at(chartFile)}};
-    // Enters the song as the song list's play button does, and tells of which releases the run's pair is.
+    // Where the newer release cannot be had whole, the song is not played, or is played of the older one.
+    const auto expected = GetParam().renewalOfTheFirst
+                              ? OnePair()
+                              : testing::Not(testing::AnyOf("old song, new chart", "new song, old chart"));
+    // Enters the song as the song list's play button does, and tells, once the loading board has ended, of which
+    // releases the run's pair is.
     const auto play = [&](PlayedGame& game, const std::function<void()>& meanwhile) {
-        SecondsToLoad(game, secondSong, [&] {
-            GameManager::Instance()->EnterGame(Song(secondSong), Event_Type::btn_main_play);
-            meanwhile();
-        });
-        game.WaitForBoard(WndName::gameplay);
+        GameManager::Instance()->EnterGame(Song(secondSong), Event_Type::btn_main_play);
+        game.WaitForBoard(WndName::loading);
+        meanwhile();
+        game.WaitFor(
+            "the loading board to end",
+            [] {
+                const auto board = WindowManager::Instance()->currentBoard;
+                return board != WndName::loading && board != WndName::none;
+            },
+            60);
+        if (GetParam().renewalOfTheFirst) {
+            EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::gameplay);
+        }
         return KeptPair(older, secondSong);
     };
     {
@@ -557,22 +580,23 @@ TEST_P(PairDownloadedInTurn, APairWithoutCopiesIsPlayedOfOneReleaseWhenTheServer
         const auto publishOnceTheFirstCame = [&] {
             game.WaitFor("the first file of the listed release, and the request of the second",
                          [&] { return ReadFile(Cached(first)) == older.at(first) && Requests(second) > 0; });
-            server_.On("/android/" + first, Reply(renewed_.at(first)));
+            server_.On("/android/" + first, GetParam().renewalOfTheFirst ? Reply(renewed_.at(first))
+                                                                         : ScriptedServer::Reply(404, "Not Found"));
             server_.Release("/android/" + second);
         };
-        EXPECT_THAT(play(game, publishOnceTheFirstCame), OnePair()) << "the play in that session";
-        EndTheRun(game);
+        EXPECT_THAT(play(game, publishOnceTheFirstCame), expected) << "the play in that session";
+        if (WindowManager::Instance()->currentBoard == WndName::gameplay) EndTheRun(game);
         game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
     }
     GameSetup offline = Installed();
     offline.settings.resourceServerUrl.clear();
     PlayedGame game(offline);
     TapTheWayHome(game.player);
-    EXPECT_THAT(play(game, [] {}), OnePair()) << "offline, in the next session";
+    EXPECT_THAT(play(game, [] {}), expected) << "offline, in the next session";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstCame, PairDownloadedInTurn, testing::Values("clip", "chart"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Turns, PairDownloadedInTurn, testing::Values(Turn{"clip"}, Turn{"chart"}, Turn{"clip", false}),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();

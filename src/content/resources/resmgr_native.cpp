@@ -405,6 +405,11 @@ void ResmgrNative::EndRenewal(bool taken) {
         const auto entry = GetResInfo(group, path);
         if (taken && !entry->HasNewerListedCopy()) {
             if (onFinish) onFinish(*entry, std::nullopt);
+        } else if (!taken && entry->state == ResState::ResState_UseRemote && RenewalsWith(group, path).size() > 1) {
+            // Alone, a file without a copy here would come of the server's newest release, beside partners' copies of
+            // an older one: it is given up with their renewals, for a later load to fetch with them.
+            const std::string error = "The renewals read with " + entry->RelativePath() + " are still to come";
+            if (onFinish) onFinish(*entry, error);
         } else {
             Download(group, path, onFinish, onProgress);
         }

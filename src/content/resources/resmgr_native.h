@@ -134,7 +134,8 @@ private:
                   LoadCallback<Result> onLoad, bool takeEarlier = true);
     void RenewNext();
     void FetchNextPartner();
-    /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken.
+    /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken, save those
+    /// of files without a copy here, which would land apart from their partners.
     void EndRenewal(bool taken);
 
     /// The entries of the file and its partners that list renewals of their copies on this device, the file's first;
