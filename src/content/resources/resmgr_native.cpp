@@ -68,6 +68,13 @@ void ResmgrNative::InitRemote(CheckCallback onFinish, std::vector<std::string> g
     verRemote = std::make_shared<RemoteVersion>();
     // The view owns this callback, so it outlives it.
     auto onRemote = [this, &remote = *verRemote, onFinish, groups](const ResourceError& error) {
+        // A server that published between its answers gives a table and an index that match when it is asked again.
+        // Otherwise the files that only it has would stay unknown until the next start, unless a download asked.
+        if (error && remote.tableNotListed && checksAgainLeft_ > 0) {
+            --checksAgainLeft_;
+            Log::Info("(ver)A table is not the one that the index lists; the server is checked again");
+            return InitRemote(onFinish, groups);
+        }
         checking_ = false;
         if (!error) {
             Log::Info("(ver)onInitRemote");

@@ -11,7 +11,7 @@ namespace hm {
 class ResmgrNative final : public DownloadQueue {
 public:
     static constexpr char noServerError[] = "No resource server is set";
-    /// A server that keeps sending files other than those it lists is not asked for its index without end.
+    /// A server that keeps sending files or tables other than those it lists is not asked for its index without end.
     static constexpr int maxChecksAgain = 3;
 
     static ResmgrNative& Instance();
@@ -30,7 +30,8 @@ public:
 
     /// Builds the local version tables. This never fails.
     void BeginInit(std::string serverUrl, CheckCallback onFinish, std::vector<std::string> groups, int maxRunning);
-    /// Compares them with the server's. A failed check changes nothing.
+    /// Compares them with the server's. A failed check changes nothing. A table that is not the one that the index
+    /// lists has the server checked again, as often as AskServerAgain may, before the check ends.
     void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
     /// Checks the server again, as a download that is not its listed file may come from a version published since the
     /// last check. Calls back once that check has ended, whatever its outcome; at once, without asking, when there is
