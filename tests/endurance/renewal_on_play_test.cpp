@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
 #include "engine/ui/events/ui_queries.h"
+#include "framework/boards/window_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/road/data_manager1.h"
 #include "screens/play/result/game_over_wnd.h"
@@ -318,19 +319,21 @@ protected:
         return KeptPair(older);
     }
 
-    std::string KeptPair(const Files& older) const {
-        const auto clip = ResourceManager::Instance()->LoadAudio(std::to_string(firstSong));
-        const auto text = ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(firstSong)));
+    /// Of which releases the clip and the chart that the run keeps for the song are.
+    std::string KeptPair(const Files& older, int id = firstSong) const {
+        const std::string songPath = SongFile(id), chartPath = ChartFile(id);
+        const auto clip = ResourceManager::Instance()->LoadAudio(std::to_string(id));
+        const auto text = ResourceManager::Instance()->LoadText(Const::GetNotePath(std::to_string(id)));
         const auto length = [](const std::string& bytes) { return AudioClip::Stream("song", bytes)->Length(); };
-        EXPECT_NE(length(older.at(song)), length(renewed_.at(song))) << "the story needs releases told apart";
-        const std::string songRead = !clip                                         ? "no song"
-                                     : clip->Length() == length(older.at(song))    ? "old song"
-                                     : clip->Length() == length(renewed_.at(song)) ? "new song"
-                                                                                   : "another song";
-        const std::string chartRead = !text                         ? "no chart"
-                                      : *text == older.at(chart)    ? "old chart"
-                                      : *text == renewed_.at(chart) ? "new chart"
-                                                                    : "another chart";
+        EXPECT_NE(length(older.at(songPath)), length(renewed_.at(songPath))) << "the story needs releases told apart";
+        const std::string songRead = !clip                                             ? "no song"
+                                     : clip->Length() == length(older.at(songPath))    ? "old song"
+                                     : clip->Length() == length(renewed_.at(songPath)) ? "new song"
+                                                                                       : "another song";
+        const std::string chartRead = !text                             ? "no chart"
+                                      : *text == older.at(chartPath)    ? "old chart"
+                                      : *text == renewed_.at(chartPath) ? "new chart"
+                                                                        : "another chart";
         return songRead + ", " + chartRead;
     }
 
@@ -520,6 +523,80 @@ TEST_F(HalfAPair, ASongWhoseChartAloneIsOnTheDeviceIsPlayedWithTheChartOfItsRele
     EXPECT_TRUE(ReadFile(Cached(clipFile)) == renewed_.at(clipFile));
     EXPECT_TRUE(ReadFile(Cached(chartFile)) == renewed_.at(chartFile)) << "the pair that the next sessions read";
 }
+
+/// Which file of the second song comes first, and whether the server then gives its renewal.
+struct Turn {
+    std::string first;
+    bool renewalOfTheFirst = true;
+};
+
+void PrintTo(const Turn& turn, std::ostream* out) {
+    *out << turn.first << (turn.renewalOfTheFirst ? "First" : "FirstWhoseRenewalIsRefused");
+}
+
+class PairDownloadedInTurn : public HalfAPair, public testing::WithParamInterface<Turn> {};
+
+TEST_P(PairDownloadedInTurn, APairWithoutCopiesIsPlayedOfOneReleaseWhenTheServerPublishesBetweenItsDownloads) {
+    const std::string first = GetParam().first == "clip" ? clipFile : chartFile;
+    const std::string second = GetParam().first == "clip" ? chartFile : clipFile;
+    const Files published = FilesUnder(ProgramFolder() / "content/android");
+    const Files older = {{clipFile, published.at(clipFile)}, {chartFile, published.at(chartFile)}};
+    // Where the newer release cannot be had whole, the song is not played, or is played of the older one.
+    const auto expected = GetParam().renewalOfTheFirst
+                              ? OnePair()
+                              : testing::Not(testing::AnyOf("old song, new chart", "new song, old chart"));
+    // Enters the song as the song list's play button does, and tells, once the loading board has ended, of which
+    // releases the run's pair is.
+    const auto play = [&](PlayedGame& game, const std::function<void()>& meanwhile) {
+        GameManager::Instance()->EnterGame(Song(secondSong), Event_Type::btn_main_play);
+        game.WaitForBoard(WndName::loading);
+        meanwhile();
+        game.WaitFor(
+            "the loading board to end",
+            [] {
+                const auto board = WindowManager::Instance()->currentBoard;
+                return board != WndName::loading && board != WndName::none;
+            },
+            60);
+        if (GetParam().renewalOfTheFirst) {
+            EXPECT_EQ(WindowManager::Instance()->currentBoard, WndName::gameplay);
+        }
+        return KeptPair(older, secondSong);
+    };
+    {
+        PlayedGame game(Installed());
+        TapTheWayHome(game.player);
+        game.WaitFor("the check and the home screen's downloads", [] {
+            return ResmgrNative::Instance().HasServerAnswered() && ResmgrNative::Instance().taskFinished;
+        });
+        // The server publishes the renewals of the pair between its downloads: the first file comes of the listed
+        // release, the second, asked for meanwhile, of the new one.
+        Files next = published;
+        std::erase_if(next, [](const auto& file) { return file.first.ends_with(".ver.txt"); });
+        for (const auto& path : {clipFile, chartFile}) next[path] = renewed_.at(path);
+        for (const auto& [path, bytes] : Published(3, next)) server_.On("/android/" + path, Reply(bytes));
+        server_.On("/android/" + first, Reply(older.at(first)));
+        server_.Hold("/android/" + second);
+        const auto publishOnceTheFirstCame = [&] {
+            game.WaitFor("the first file of the listed release, and the request of the second",
+                         [&] { return ReadFile(Cached(first)) == older.at(first) && Requests(second) > 0; });
+            server_.On("/android/" + first, GetParam().renewalOfTheFirst ? Reply(renewed_.at(first))
+                                                                         : ScriptedServer::Reply(404, "Not Found"));
+            server_.Release("/android/" + second);
+        };
+        EXPECT_THAT(play(game, publishOnceTheFirstCame), expected) << "the play in that session";
+        if (WindowManager::Instance()->currentBoard == WndName::gameplay) EndTheRun(game);
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    GameSetup offline = Installed();
+    offline.settings.resourceServerUrl.clear();
+    PlayedGame game(offline);
+    TapTheWayHome(game.player);
+    EXPECT_THAT(play(game, [] {}), expected) << "offline, in the next session";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, PairDownloadedInTurn, testing::Values(Turn{"clip"}, Turn{"chart"}, Turn{"clip", false}),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();

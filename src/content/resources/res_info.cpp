@@ -135,13 +135,18 @@ void ResInfo::Download(DownloadCallback onFinish, ProgressCallback onProgress, b
                       const WebRequest& request, const std::string&) {
         ResourceError error = self->TakeDownload(request, *checked);
         if (error && online && DownloadTaskHandler::IsNotTheListedFile(*error)) {
+            // The files read with this one may have come of the older listing meanwhile: under the newer one, the file
+            // is fetched with their renewals and lands with them, so that all of them stay of one release.
+            const auto fetchAgain = [self, onFinish, onProgress] {
+                ResmgrNative::Instance().FetchRenewalFirst(self->group, self->name, onFinish, onProgress);
+            };
             // A check that ended while the file was on its way may list the copy that came: it is fetched under that
             // listing at once, as it is after a check that this answer asks for.
-            if (self->Expected() != *checked) return self->Download(onFinish, onProgress, saveTables);
+            if (self->Expected() != *checked) return fetchAgain();
             const auto listed = self->Expected();
             return ResmgrNative::Instance().AskServerAgain(
                 [=] {
-                    if (self->Expected() != listed) return self->Download(onFinish, onProgress, saveTables);
+                    if (self->Expected() != listed) return fetchAgain();
                     if (onFinish) onFinish(*self, error);
                 },
                 [self, listed] { return self->Expected() != listed; });

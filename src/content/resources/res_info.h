@@ -73,8 +73,8 @@ public:
 
     /// Fetches the server's copy into the cache, and takes it only when it is the listed one. An answer that is
     /// another file has the server asked again for its listings, as it may have published a newer version since it
-    /// was checked, and the file is then fetched under the newer listing. After a failure the entry still names its
-    /// old copy and stays flagged.
+    /// was checked, and the file is then fetched under the newer listing, together with the renewals of the files
+    /// read with it. After a failure the entry still names its old copy and stays flagged.
     void Download(DownloadCallback onFinish, ProgressCallback onProgress, bool saveTables);
     /// Fetches the listed copy as Download does, but leaves it checked and whole beside the cached copy's place, for
     /// the files renewed with it to take their places together. The entry is left as it is; TakeListedCopy records

@@ -68,6 +68,13 @@ void ResmgrNative::InitRemote(CheckCallback onFinish, std::vector<std::string> g
     verRemote = std::make_shared<RemoteVersion>();
     // The view owns this callback, so it outlives it.
     auto onRemote = [this, &remote = *verRemote, onFinish, groups](const ResourceError& error) {
+        // A server that published between its answers gives a table and an index that match when it is asked again.
+        // Otherwise the files that only it has would stay unknown until the next start, unless a download asked.
+        if (error && remote.tableNotListed && checksAgainLeft_ > 0) {
+            --checksAgainLeft_;
+            Log::Info("(ver)A table is not the one that the index lists; the server is checked again");
+            return InitRemote(onFinish, groups);
+        }
         checking_ = false;
         if (!error) {
             Log::Info("(ver)onInitRemote");
@@ -405,6 +412,11 @@ void ResmgrNative::EndRenewal(bool taken) {
         const auto entry = GetResInfo(group, path);
         if (taken && !entry->HasNewerListedCopy()) {
             if (onFinish) onFinish(*entry, std::nullopt);
+        } else if (!taken && entry->state == ResState::ResState_UseRemote && RenewalsWith(group, path).size() > 1) {
+            // Alone, a file without a copy here would come of the server's newest release, beside partners' copies of
+            // an older one: it is given up with their renewals, for a later load to fetch with them.
+            const std::string error = "The renewals read with " + entry->RelativePath() + " are still to come";
+            if (onFinish) onFinish(*entry, error);
         } else {
             Download(group, path, onFinish, onProgress);
         }

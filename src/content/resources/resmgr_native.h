@@ -11,7 +11,7 @@ namespace hm {
 class ResmgrNative final : public DownloadQueue {
 public:
     static constexpr char noServerError[] = "No resource server is set";
-    /// A server that keeps sending files other than those it lists is not asked for its index without end.
+    /// A server that keeps sending files or tables other than those it lists is not asked for its index without end.
     static constexpr int maxChecksAgain = 3;
 
     static ResmgrNative& Instance();
@@ -30,7 +30,8 @@ public:
 
     /// Builds the local version tables. This never fails.
     void BeginInit(std::string serverUrl, CheckCallback onFinish, std::vector<std::string> groups, int maxRunning);
-    /// Compares them with the server's. A failed check changes nothing.
+    /// Compares them with the server's. A failed check changes nothing. A table that is not the one that the index
+    /// lists has the server checked again, as often as AskServerAgain may, before the check ends.
     void InitRemote(CheckCallback onFinish, std::vector<std::string> groups);
     /// Checks the server again, as a download that is not its listed file may come from a version published since the
     /// last check. Calls back once that check has ended, whatever its outcome; at once, without asking, when there is
@@ -99,6 +100,10 @@ public:
     /// Of this file and those read with it, some have a copy on this device and some are to be fetched.
     bool MixesCopies(const std::string& group, const std::string& path) const;
 
+    /// Fetches the file's listed copy for a read that cannot take the copy here, or finds none, or for a download that
+    /// came of an older listing, together with its partners' renewals, ahead of the renewals in the background.
+    void FetchRenewalFirst(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
+                           ProgressCallback onProgress);
     /// Downloads a file that its group's table lists. Nothing could vouch for any other, so it is refused. While the
     /// renewal of the file with its partners is under way, the download waits for it.
     void Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
@@ -128,13 +133,10 @@ private:
     void WithCopy(const std::string& group, const std::string& path, const std::string& tag,
                   ProgressCallback onProgress, Reader<Result> read, std::function<bool(const Result&)> readable,
                   LoadCallback<Result> onLoad, bool takeEarlier = true);
-    /// Fetches the file's listed copy for a read that cannot take the copy here, or finds none, together with its
-    /// partners' renewals, ahead of the renewals in the background.
-    void FetchRenewalFirst(const std::string& group, const std::string& path, ResInfo::DownloadCallback onFinish,
-                           ProgressCallback onProgress);
     void RenewNext();
     void FetchNextPartner();
-    /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken.
+    /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken, save those
+    /// of files without a copy here, which would land apart from their partners.
     void EndRenewal(bool taken);
 
     /// The entries of the file and its partners that list renewals of their copies on this device, the file's first;

@@ -128,7 +128,9 @@ void ResourceManager::LoadAudio(const std::string& file, std::function<void(std:
     auto onClip = [self = Ref<ResourceManager>(this), path, onLoad](const std::shared_ptr<AudioClip>& clip,
                                                                     const std::string&) {
         if (self) self->audioBeingRead_.erase(path);
+        if (clip && self) self->ReadRenewedPartnersAgain(path);
         if (clip && !self->loadedAudio_.try_emplace(path, clip).second) return;
+        if (clip) self->RecordKept(path);
         if (clip && Store().HasServerAnswered()) self->KeepPartners(path);
         if (onLoad) onLoad(clip);
     };
@@ -163,6 +165,28 @@ void ResourceManager::KeepPartners(const std::string& path) {
     }
 }
 
+void ResourceManager::RecordKept(const std::string& path) {
+    if (const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, path)) keptCopies_[path] = entry->hash;
+}
+
+void ResourceManager::ReadRenewedPartnersAgain(const std::string& path) {
+    for (const auto& partner : PartnersOf(path)) {
+        const auto entry = Store().GetResInfo(Const::RES_GROUP_RES, partner);
+        const auto kept = keptCopies_.find(partner);
+        if (!entry || kept == keptCopies_.end() || kept->second == entry->hash) continue;
+        keptCopies_.erase(kept);
+        GameLog::Info("(Res) {0} was renewed with {1} since it was read; it is read again", partner, path);
+        // A kept file has no read under way.
+        if (partner.starts_with(std::string(Const::SongPath) + "/")) {
+            loadedAudio_.erase(partner);
+            LoadAudio(partner, nullptr);
+        } else {
+            LoadedTexts::Instance().Erase(partner);
+            LoadText(partner, nullptr);
+        }
+    }
+}
+
 std::shared_ptr<AudioClip> ResourceManager::LoadAudio(const std::string& file) const {
     const auto found = loadedAudio_.find(AudioPath(file));
     return found == loadedAudio_.end() ? nullptr : found->second;
@@ -179,7 +203,9 @@ void ResourceManager::LoadText(const std::string& file, std::function<void(const
                                                                     const std::string&) {
         if (self) self->textsBeingRead_.erase(path);
         const bool isNew = text && !text->empty() && !LoadedTexts::Instance().Find(path);
+        if (isNew && self) self->ReadRenewedPartnersAgain(path);
         if (isNew) LoadedTexts::Instance().Set(path, *text);
+        if (isNew && self) self->RecordKept(path);
         if (isNew && self && Store().HasServerAnswered()) self->KeepPartners(path);
         if (onLoad) onLoad(isNew ? text : std::nullopt);
     };

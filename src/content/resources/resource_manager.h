@@ -68,6 +68,12 @@ private:
     /// Reads the partners of a file that has been kept, unless they are kept or being read, so that the run keeps them
     /// all from one release: a renewal is started only once the copies on the device have been read.
     void KeepPartners(const std::string& path);
+    /// Records which copy on this device a file that is now kept was read of.
+    void RecordKept(const std::string& path);
+    /// Forgets and reads again the kept partners of a file that has just been read whose copies on this device have
+    /// been renewed since they were read, as a file fetched under a newer listing lands with their renewals: the run
+    /// keeps the pair of the release that the file came of.
+    void ReadRenewedPartnersAgain(const std::string& path);
 
     std::map<std::string, std::shared_ptr<AudioClip>> loadedAudio_;
     /// The clips whose reads are under way.
@@ -75,6 +81,8 @@ private:
     /// The texts whose reads are under way.
     std::set<std::string> textsBeingRead_;
     std::map<std::string, SpritePtr> loadedSprites_;
+    /// The digests of the copies that the kept clips and texts were read of.
+    std::map<std::string, std::string> keptCopies_;
 };
 
 }  // namespace hm

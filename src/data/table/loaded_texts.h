@@ -14,6 +14,7 @@ public:
 
     /// Adds or replaces a text.
     void Set(std::string_view path, std::string text) { texts_[TextPath(path)] = std::move(text); }
+    void Erase(std::string_view path) { texts_.erase(TextPath(path)); }
     /// Null when that file is not loaded.
     const std::string* Find(std::string_view path) const;
 

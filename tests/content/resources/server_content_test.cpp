@@ -128,6 +128,26 @@ TEST_F(ServerContent, ASongKnownOnlyFromTheServerIsFetchedOnRequestAndKept) {
     EXPECT_THROW(kept->OpenReader(), AudioError);
 }
 
+TEST_F(ServerContent, ACheckThatAPublicationSpoiledIsAskedAgainSoThatASongOnlyTheServerHasPlaysInItsSession) {
+    // The server publishes between its answers to the check: the index is of one version, the table of the next.
+    const Files song = {{songPath, Song()}};
+    Publish(11, song);
+    Files next = song;
+    next.insert(builtIn.begin(), builtIn.end());
+    Answer("resources.ver.txt", ScriptedServer::Reply(200, Published(12, next).at("resources.ver.txt")));
+    rogue.Hold("/android/resources.ver.txt");
+    Launch(rogue.Url());
+    ResourceError checked = "no callback";
+    ResmgrNative::Instance().InitRemote([&](const auto& error) { checked = error; }, {"config-147", "resources"});
+    AwaitRequests("resources.ver.txt", 1);
+    Publish(12, song);
+    rogue.Release("/android/resources.ver.txt");
+    Drain();
+
+    EXPECT_EQ(checked, std::nullopt);
+    EXPECT_NE(Audio("2001"), nullptr) << "the song that only the server has";
+}
+
 TEST_F(ServerContent, ACutTransferResumesWithARangeRequest) {
     Publish(11, {{songPath, Song()}});
     Answer(songPath, ScriptedServer::CutOff(Song(), 50'000));

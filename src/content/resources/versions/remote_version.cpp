@@ -100,7 +100,10 @@ void RemoteVersion::OnTable(const WebRequest& request, const std::string& name) 
             group.Read(request.Text());
             // An answer without a length that breaks off ends like a whole one, and a table cut short would hide the
             // files that it lacks from every later check of this version.
-            if (!MatchesDigest(request.Data(), group.hash)) throw MalformedVersionFile("not what the index lists");
+            if (!MatchesDigest(request.Data(), group.hash)) {
+                tableNotListed = true;
+                throw MalformedVersionFile("not what the index lists");
+            }
             group.tableRead = true;
             if (group.ver != ver) Log::Info("[ResourceManager] Remote Ver 不匹配:{}", name);
             if (group.filecount != group.files.Count()) Log::Info("[ResourceManager] Remote FileCount 不匹配:{}", name);

@@ -35,6 +35,8 @@ public:
 
     std::map<std::string, Group> groups;
     int ver = 0;
+    /// A table that arrived is not the one that the index lists, as when the server published a version between them.
+    bool tableNotListed = false;
 
     /// Fetches the index, and the tables of those requested groups that it shows to be newer, whose cached copies have
     /// not been compared with a listing of their version, or that have files flagged without a listing that this
