@@ -453,6 +453,30 @@ TEST_F(RenewedPair, ASongWhoseCopyWasLostIsPlayedWithTheRenewalOfItsChart) {
     NextSessionsPlayOnePair(older);
 }
 
+TEST_F(RenewedPair, ASongWhoseDamagedCopyIsFetchedWithItsChartOnThePressThoughTheServerPublishedSinceItsCheck) {
+    // The second song, which the home screen does not load by itself.
+    const std::string secondClip = SongFile(secondSong), secondChart = ChartFile(secondSong);
+    PlayedGame game(Installed());
+    const Files older = FetchTheOlderPair(game);
+    // Between the sessions the song's copy is emptied. The next session's check lists the renewals, and the server
+    // publishes newer ones before the press, so that what the renewal fetches is not what it was listed as.
+    std::ofstream(Cached(secondClip), std::ios::binary | std::ios::trunc).flush();
+    NextSession(game);
+    Files newer = renewed_;
+    newer[secondClip] = FilesUnder(ProgramFolder() / "content/android").at(SongFile(firstSong + 5));
+    const std::string& chartBefore = renewed_.at(secondChart);
+    newer[secondChart] = chartBefore.substr(0, chartBefore.rfind('\n', chartBefore.size() - 2) + 1);
+    for (const auto& [path, bytes] : Published(4, newer)) server_.On("/android/" + path, Reply(bytes));
+    renewed_ = newer;
+    PressPlayInTheSongList(game, secondSong);
+    EXPECT_EQ(KeptPair(older, secondSong), "new song, new chart") << "the press, on the newer listing";
+    game.WaitForBoard(WndName::gameplay);
+    EndTheRun(game);
+    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    EXPECT_TRUE(ReadFile(Cached(secondClip)) == newer.at(secondClip));
+    EXPECT_TRUE(ReadFile(Cached(secondChart)) == newer.at(secondChart)) << "the pair that the next sessions read";
+}
+
 /// The second song, which the home screen does not load by itself, of which a first session fetches one file only.
 class HalfAPair : public RenewedPair {
 protected:

@@ -398,6 +398,7 @@ void ResmgrNative::FetchNextPartner() {
             GameLog::Info("(ResmgrNative) The renewal of {0} is still to come, and so are its partners': {1}",
                           member->RelativePath(), *error);
             renewing_->failed = true;
+            if (DownloadTaskHandler::IsNotTheListedFile(*error)) renewing_->unlisted = true;
         }
         ++renewing_->fetched;
         FetchNextPartner();
@@ -406,22 +407,50 @@ void ResmgrNative::FetchNextPartner() {
 
 void ResmgrNative::EndRenewal(bool taken) {
     const std::string group = renewing_->group;
-    const auto downloads = std::move(renewing_->downloads);
-    renewing_.reset();
-    for (const auto& [path, onFinish, onProgress] : downloads) {
-        const auto entry = GetResInfo(group, path);
-        if (taken && !entry->HasNewerListedCopy()) {
-            if (onFinish) onFinish(*entry, std::nullopt);
-        } else if (!taken && entry->state == ResState::ResState_UseRemote && RenewalsWith(group, path).size() > 1) {
-            // Alone, a file without a copy here would come of the server's newest release, beside partners' copies of
-            // an older one: it is given up with their renewals, for a later load to fetch with them.
-            const std::string error = "The renewals read with " + entry->RelativePath() + " are still to come";
-            if (onFinish) onFinish(*entry, error);
-        } else {
-            Download(group, path, onFinish, onProgress);
-        }
+    auto downloads = std::move(renewing_->downloads);
+    std::vector<std::pair<std::shared_ptr<ResInfo>, ListedCopy>> listed;
+    for (std::size_t i = 0; i < renewing_->members.size(); ++i) {
+        listed.emplace_back(renewing_->members[i], renewing_->listed[i]);
     }
+    const bool unlisted = !taken && renewing_->unlisted && HasServer();
+    renewing_.reset();
+    if (unlisted && !downloads.empty()) {
+        // The server may have published a newer version since the renewal's listing: once it has been asked again,
+        // the downloads that waited are fetched with the renewals under the newer listing.
+        const auto relisted = [listed] {
+            return std::ranges::any_of(listed,
+                                       [](const auto& member) { return member.first->Expected() != member.second; });
+        };
+        AskServerAgain(
+            [this, group, downloads = std::move(downloads), relisted] {
+                for (const auto& download : downloads) {
+                    if (relisted()) {
+                        FetchRenewalFirst(group, download.path, download.onFinish, download.onProgress);
+                    } else {
+                        HandOnAfterRenewal(group, download, false);
+                    }
+                }
+            },
+            relisted);
+        return RenewNext();
+    }
+    for (auto& download : downloads) HandOnAfterRenewal(group, std::move(download), taken);
     RenewNext();
+}
+
+void ResmgrNative::HandOnAfterRenewal(const std::string& group, Renewal::Waiting download, bool taken) {
+    auto& [path, onFinish, onProgress] = download;
+    const auto entry = GetResInfo(group, path);
+    if (taken && !entry->HasNewerListedCopy()) {
+        if (onFinish) onFinish(*entry, std::nullopt);
+    } else if (!taken && entry->state == ResState::ResState_UseRemote && RenewalsWith(group, path).size() > 1) {
+        // Alone, a file without a copy here would come of the server's newest release, beside partners' copies of
+        // an older one: it is given up with their renewals, for a later load to fetch with them.
+        const std::string error = "The renewals read with " + entry->RelativePath() + " are still to come";
+        if (onFinish) onFinish(*entry, error);
+    } else {
+        Download(group, path, onFinish, onProgress);
+    }
 }
 
 void ResmgrNative::TakeTogether(const std::string& group, std::vector<std::shared_ptr<ResInfo>> members,

@@ -136,7 +136,8 @@ private:
     void RenewNext();
     void FetchNextPartner();
     /// Hands the downloads that waited for the renewal their outcome, or starts them when it was not taken, save those
-    /// of files without a copy here, which would land apart from their partners.
+    /// of files without a copy here, which would land apart from their partners. A renewal that a publication since
+    /// its listing spoilt has the server asked again, and is fetched anew under a newer listing.
     void EndRenewal(bool taken);
 
     /// The entries of the file and its partners that list renewals of their copies on this device, the file's first;
@@ -159,6 +160,8 @@ private:
         std::vector<ListedCopy> listed;  ///< What each member is to be, as listed when the renewal began.
         std::size_t fetched = 0;
         bool failed = false;
+        /// A member came of a version published since it was listed.
+        bool unlisted = false;
         struct Waiting {
             std::string path;
             ResInfo::DownloadCallback onFinish;
@@ -168,6 +171,8 @@ private:
 
         bool Includes(const std::string& inGroup, const std::string& path) const;
     };
+    /// Hands a download that waited for a renewal its outcome, or starts it.
+    void HandOnAfterRenewal(const std::string& group, Renewal::Waiting download, bool taken);
     /// The renewals still to be fetched, and the one being fetched.
     std::deque<FileKey> renewals_;
     std::optional<Renewal> renewing_;
