@@ -286,6 +286,7 @@ public:
         }
         CheckPairs("in the session", *report, unversionedAtStart, false);
         CheckTablesParse();
+        CheckRecordedPairs();
         for (const auto& play : report->plays) {
             if (play.arrived) played_.insert(play.song);
         }
@@ -900,6 +901,26 @@ private:
         return line == table->files.end() ? std::nullopt : std::optional(*line);
     }
 
+    /// The tables never record copies of a song and its chart, both in the cache, that were not published together:
+    /// the next start would read them as a pair.
+    void CheckRecordedPairs() {
+        for (const auto& song : songNames) {
+            std::optional<std::string> digests[2];
+            for (int file = 0; file < 2; ++file) {
+                const std::string path = file == 0 ? SongFile(song) : ChartFile(song);
+                const auto line = CachedLine(path);
+                const auto bytes = ReadFile(Cache() / path);
+                if (!line || !bytes || damaged_.contains(path) || line->hash != Sha1Base64(*bytes)) break;
+                digests[file] = line->hash;
+            }
+            if (!digests[0] || !digests[1] || pairs_[song].contains({*digests[0], *digests[1]})) continue;
+            Fault(fmt::format(
+                "the tables record {}'s song of {} with its chart of {}, which were never published "
+                "together",
+                song, RevisionName(SongFile(song), *digests[0]), RevisionName(ChartFile(song), *digests[1])));
+        }
+    }
+
     /// The copy that a line of a table lists: the one still to be fetched, or else the one that it has.
     static const std::string& ListedDigest(const GroupTable::File& line) {
         return line.listedHash.empty() ? line.hash : line.listedHash;
@@ -1167,7 +1188,11 @@ private:
         }
         if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->stage == 1) {
             const std::string events = PublishRenewalOf(song, true, true);
-            const std::string path = std::bernoulli_distribution(0.5)(plots_) ? SongFile(song) : ChartFile(song);
+            // Half the time the song's audio is lost and the player only previews the song, which reads no chart,
+            // while the server sends a wrong chart.
+            plot_->preview = std::bernoulli_distribution(0.5)(plots_);
+            const std::string path =
+                plot_->preview || std::bernoulli_distribution(0.5)(plots_) ? SongFile(song) : ChartFile(song);
             const bool emptied = std::bernoulli_distribution(0.5)(plots_);
             std::error_code ignored;
             if (emptied) {
@@ -1215,7 +1240,16 @@ private:
                     drawn.publishAt.reset();
                     drawn.lateBy.clear();
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
-                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+                    if (plot_->preview) {
+                        // The renewal fails, and the song's audio may not come without it.
+                        drawn.calm = false;
+                        drawn.answersByFile[ChartFile(song)] = Answers::WrongBytes;
+                        plan.actions = {{Action::Kind::Home, "", 0.5},
+                                        {Action::Kind::Preview, song, 0},
+                                        {Action::Kind::Home, "", 2}};
+                    }
+                    drawn.episode = fmt::format("the player {} {}, whose pair the server has renewed; ",
+                                                plot_->preview ? "previews" : "presses", song);
                 } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
                     // The renewal of the song's audio, its only download, moves into its place before the tables
                     // record it.
@@ -1803,6 +1837,8 @@ private:
         Kind kind;
         std::string song;
         int stage = 0;
+        /// The session of the story previews the song rather than plays it.
+        bool preview = false;
     };
     std::optional<Plot> plot_;
     int plotsLeft_ = 3;

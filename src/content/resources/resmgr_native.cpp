@@ -278,20 +278,21 @@ bool ResmgrNative::Renewal::Includes(const std::string& inGroup, const std::stri
 bool ResmgrNative::LacksAPartnerCopy(const std::string& group, const std::string& path) const {
     return std::ranges::any_of(WithPartners(group, path), [&](const std::string& name) {
         if (name == path || !CheckResInfoExist(group, name)) return false;
-        const auto partner = GetResInfo(group, name);
-        return partner->state == ResState::ResState_UseRemote ||
-               (partner->state == ResState::ResState_UseDownloaded && !CheckFileExistCache(group, name));
+        return LacksCopy(group, name);
     });
+}
+
+bool ResmgrNative::LacksCopy(const std::string& group, const std::string& name) const {
+    const auto entry = GetResInfo(group, name);
+    return entry->state == ResState::ResState_UseRemote ||
+           (entry->state == ResState::ResState_UseDownloaded && !CheckFileExistCache(group, name));
 }
 
 bool ResmgrNative::MixesCopies(const std::string& group, const std::string& path) const {
     bool some = false, none = false;
     for (const auto& name : WithPartners(group, path)) {
-        const auto entry = GetResInfo(group, name);
-        if (!entry) continue;
-        const bool lacks = entry->state == ResState::ResState_UseRemote ||
-                           (entry->state == ResState::ResState_UseDownloaded && !CheckFileExistCache(group, name));
-        (lacks ? none : some) = true;
+        if (!GetResInfo(group, name)) continue;
+        (LacksCopy(group, name) ? none : some) = true;
     }
     return some && none;
 }
@@ -443,7 +444,7 @@ void ResmgrNative::HandOnAfterRenewal(const std::string& group, Renewal::Waiting
     const auto entry = GetResInfo(group, path);
     if (taken && !entry->HasNewerListedCopy()) {
         if (onFinish) onFinish(*entry, std::nullopt);
-    } else if (!taken && entry->state == ResState::ResState_UseRemote && RenewalsWith(group, path).size() > 1) {
+    } else if (!taken && LacksCopy(group, path) && RenewalsWith(group, path).size() > 1) {
         // Alone, a file without a copy here would come of the server's newest release, beside partners' copies of
         // an older one: it is given up with their renewals, for a later load to fetch with them.
         const std::string error = "The renewals read with " + entry->RelativePath() + " are still to come";

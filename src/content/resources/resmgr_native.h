@@ -99,6 +99,8 @@ public:
     bool LacksAPartnerCopy(const std::string& group, const std::string& path) const;
     /// Of this file and those read with it, some have a copy on this device and some are to be fetched.
     bool MixesCopies(const std::string& group, const std::string& path) const;
+    /// The file has no copy here: none was fetched, or the one fetched has gone.
+    bool LacksCopy(const std::string& group, const std::string& name) const;
 
     /// Fetches the file's listed copy for a read that cannot take the copy here, or finds none, or for a download that
     /// came of an older listing, together with its partners' renewals, ahead of the renewals in the background.
