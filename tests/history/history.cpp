@@ -1147,7 +1147,10 @@ private:
         const auto songs = ListedWithoutACopy();
         if (songs.empty()) return;
         --plotsLeft_;
-        const auto kind = static_cast<Plot::Kind>(std::uniform_int_distribution(0, 6)(plots_));
+        // The loss of a copy of a renewed pair comes twice as often as each other story: it has two ways to go.
+        constexpr double weights[] = {1, 1, 1, 1, 1, 1, 2};
+        const auto kind =
+            static_cast<Plot::Kind>(std::discrete_distribution<int>(std::begin(weights), std::end(weights))(plots_));
         plot_ = Plot{kind, songs.at(std::uniform_int_distribution<std::size_t>(0, songs.size() - 1)(plots_))};
     }
 
