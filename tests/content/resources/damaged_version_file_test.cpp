@@ -114,6 +114,30 @@ TEST_F(HostileNetwork, ALastGoodCopyThatAQuitLeftUnwrittenIsWrittenByTheNextSave
     AskForTheNewSong("", true);
 }
 
+TEST_F(HostileNetwork, ATableThatLostLinesIsComparedWithTheServerAgainThoughAnIndexSavedBeforeVouchesForIt) {
+    StartUp();
+    AskForTheNewSong(nginx.Url(), true);
+    // The songs' table and its kept copy lose their last line, the song's audio, which only the server has. The next
+    // start reads what is left and saves it, and a kill before the index's save leaves the index that vouched for the
+    // whole table.
+    const fs::path index = Cache() / "vercache.ver.txt";
+    const std::string vouching = ReadFile(index).value(),
+                      keptVouching = ReadFile(KeptCopy(Cache(), index.filename())).value();
+    for (const fs::path& table : {Cache() / "resources.ver.txt", KeptCopy(Cache(), "resources.ver.txt")}) {
+        const std::string text = ReadFile(table).value();
+        const auto lastLine = text.rfind('\n', text.size() - 2) + 1;
+        ASSERT_TRUE(text.substr(lastLine).starts_with("Songs/2001.mp3|")) << text;
+        fs::resize_file(table, lastLine);
+    }
+    StartUp();
+    ASSERT_FALSE(WriteFileAtomically(index, vouching));
+    ASSERT_FALSE(WriteFileAtomically(KeptCopy(Cache(), index.filename()), keptVouching));
+
+    // The song that only the server has is listed again by the server's table, online, and then offline too.
+    AskForTheNewSong(nginx.Url(), true);
+    AskForTheNewSong("", true);
+}
+
 TEST_F(HostileNetwork, LeftoversOfWritesAreRemovedAtTheStartButNotThoseOfThisProcess) {
     StartUp();
     LanguageManager::UseLanguage("French");

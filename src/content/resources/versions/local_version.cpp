@@ -58,6 +58,7 @@ void MergeGroup(VerInfo& table, const RemoteVersion::Group& server, int serverVe
     // A server of this installation's own version has nothing newer than its built-in copies; it is asked only to
     // vouch for what lies in the cache.
     const bool serverAhead = serverVer > table.listverid;
+    if (server.tableRead) table.linesLost = false;
     table.grouphash = server.hash;
     table.listverid = serverVer;
     for (const auto& file : server.files) {
@@ -212,6 +213,7 @@ bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::
         if (std::ranges::any_of(cached.listfiles, &ResInfo::HasUnusableListing) || copy == ReadCopy::Part) {
             cached.serverTableVer.reset();
         }
+        cached.linesLost = copy == ReadCopy::Part;
         if (!TakeCachedTable(std::move(cached))) upToDate = false;
     }
     return upToDate;

@@ -151,8 +151,10 @@ ReadCopy VerInfo::ReadLocal(const std::filesystem::path& folder) {
 }
 
 void VerInfo::SaveLocal(const std::filesystem::path& folder) const {
-    // It counts the lines that it writes, so that a table cut between two of them is known to be cut.
-    GroupTable table{GroupTable::Header{listverid, listfiles.Count()}};
+    // It counts the lines that it writes, so that a table cut between two of them is known to be cut. One that lost
+    // lines still tells so, by one line more than it has, until a server's table gives them back: the index that
+    // vouches for the whole table may be older than this save, where a kill came between the two.
+    GroupTable table{GroupTable::Header{listverid, listfiles.Count() + (linesLost ? 1 : 0)}};
     for (const auto& entry : listfiles) table.files.push_back(entry->ToStored());
     WriteVersionFile({folder, GroupTableName(group)}, FormatGroupTable(table));
 }

@@ -24,6 +24,8 @@ struct VerInfo {
     /// cached copies have been compared with that listing: earlier builds compared them only when the server's version
     /// rose, so until then damage that they kept could pass for good.
     std::optional<int> serverTableVer;
+    /// The table was read in part, and the lines that it lost are known again only once a server's table is read.
+    bool linesLost = false;
 
     bool ComparedWithServer() const { return serverTableVer && *serverTableVer >= listverid; }
 
