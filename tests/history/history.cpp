@@ -171,9 +171,12 @@ struct Drawn {
     std::map<std::string, double> stallShare;
     /// The server publishes its next version this long after the session began.
     std::optional<double> publishAt;
-    /// Or as soon as the session's first request for the index has come, which the server holds until this file has
-    /// been asked for and half a second more.
-    std::string publishOnTheIndexUntil;
+    /// Or once this watch of the session asks for it: it is called every few milliseconds with the seconds since the
+    /// start, and may hold and release the server's answers. What it does is told with the rest.
+    std::function<bool(double)> watch;
+    std::string watchTold;
+    /// The paths that the server holds, all released once the session has ended.
+    std::vector<std::string> held;
     /// How many milliseconds each file's answer waits before it begins.
     std::map<std::string, int> lateBy;
     /// What the history does to the cache before the session: which kind of damage (none when negative), how, and a
@@ -251,6 +254,7 @@ public:
         };
         if (skipped) {
             story.push_back(fmt::format("session {}: {}skipped", number, events));
+            for (const auto& path : drawn.held) server_.Release(path);
             if (drawn.publishAt) publishDuring();
             plot_.reset();
             return true;
@@ -270,9 +274,9 @@ public:
         faults_ = &faults;
         std::optional<PowerCut> power;
         if (drawn.powerCut) power.emplace(Cache(), drawn.plan.journal);
-        const std::optional<SessionReport> report = Run(drawn.plan, drawn.killAt, drawn.publishAt,
-                                                        drawn.publishAt ? publishDuring : nullptr, HoldTheIndex(drawn));
-        server_.Release(std::string("/android/") + serverIndexPath);
+        const std::optional<SessionReport> report =
+            Run(drawn.plan, drawn.killAt, drawn.publishAt, drawn.publishAt ? publishDuring : nullptr, drawn.watch);
+        for (const auto& path : drawn.held) server_.Release(path);
         if (!report) return false;
         const std::string lost = power ? power->Cut() : "";
         const auto requested = RequestedSince(requestsBefore);
@@ -1072,24 +1076,30 @@ private:
         return true;
     }
 
-    /// What a watch of the session does for a publication once the index is asked for: it holds the index from the
-    /// start, asks for the publication as soon as the first request for it has come, and lets the index go half a
-    /// second after the file that it waits for has been asked for, or after six seconds.
-    std::function<bool(double)> HoldTheIndex(const Drawn& drawn) {
-        if (drawn.publishOnTheIndexUntil.empty()) return nullptr;
+    /// Holds the server's answers to these files from the start of the session, each made when it is released.
+    void HoldFromTheStart(Drawn& drawn, const std::vector<std::string>& files) {
+        for (const auto& file : files) {
+            drawn.held.push_back("/android/" + file);
+            server_.Hold(drawn.held.back(), true);
+        }
+    }
+
+    /// A watch that publishes as soon as the session's first request for the index has come, which the server holds
+    /// from the start until the `awaited` file has been asked for and half a second more, or for six seconds.
+    void PublishOnTheIndex(Drawn& drawn, const std::string& awaited) {
         const std::string index = std::string("/android/") + serverIndexPath;
-        const std::string awaited = "/android/" + drawn.publishOnTheIndexUntil;
-        server_.Hold(index);
+        HoldFromTheStart(drawn, {serverIndexPath});
         struct Watch {
             std::size_t indexAsked, awaitedAsked;
             bool published = false, held = true;
             std::optional<double> releaseAt;
         };
-        auto watch = std::make_shared<Watch>(Watch{server_.Requests(index).size(), server_.Requests(awaited).size()});
-        return [this, watch, index, awaited](double seconds) {
+        auto watch = std::make_shared<Watch>(Watch{server_.Requests(index).size(), Asked(awaited)});
+        drawn.publishAt = sessionSeconds;
+        drawn.watch = [this, watch, index, awaited](double seconds) {
             const bool publish = !watch->published && server_.Requests(index).size() > watch->indexAsked;
             if (publish) watch->published = true;
-            if (watch->published && !watch->releaseAt && server_.Requests(awaited).size() > watch->awaitedAsked) {
+            if (watch->published && !watch->releaseAt && Asked(awaited) > watch->awaitedAsked) {
                 watch->releaseAt = seconds + 0.5;
             }
             if (watch->held && ((watch->releaseAt && seconds >= *watch->releaseAt) || seconds > 6)) {
@@ -1098,7 +1108,38 @@ private:
             }
             return publish;
         };
+        drawn.watchTold = fmt::format(
+            ", the server publishes its next version once the index is asked for, and holds the index until {} has "
+            "been asked for",
+            awaited);
     }
+
+    /// A watch that publishes once `when` holds, and then releases the held answers `releaseAfter` seconds later, or
+    /// all of them after six seconds.
+    void PublishOnceSo(Drawn& drawn, std::function<bool()> when, double releaseAfter, std::string told) {
+        struct Watch {
+            bool published = false, held = true;
+            double releaseAt = 6;
+        };
+        auto watch = std::make_shared<Watch>();
+        drawn.publishAt = sessionSeconds;
+        drawn.watch = [this, watch, when = std::move(when), releaseAfter, held = drawn.held](double seconds) {
+            const bool publish = !watch->published && seconds < 6 && when();
+            if (publish) {
+                watch->published = true;
+                watch->releaseAt = seconds + releaseAfter;
+            }
+            if (watch->held && seconds >= watch->releaseAt) {
+                for (const auto& path : held) server_.Release(path);
+                watch->held = false;
+            }
+            return publish;
+        };
+        drawn.watchTold = ", the server publishes its next version " + std::move(told);
+    }
+
+    /// How many requests for the file have come so far.
+    std::size_t Asked(const std::string& file) const { return server_.Requests("/android/" + file).size(); }
 
     /// The newest version that the history has drawn: no build and no server has offered a later one.
     int LatestRelease() const { return firstBuild - 1 + static_cast<int>(releases_.size()) - 1; }
@@ -1141,17 +1182,33 @@ private:
         return songs;
     }
 
-    /// Now and then, and at most three times a history, a story over the next sessions begins on such a song.
+    /// The songs that the server has yet to publish, and that no build ships, when the next version is still to be
+    /// drawn.
+    std::vector<std::string> NotYetPublished() {
+        std::vector<std::string> songs;
+        if (serverVersion_ < build_ || LatestRelease() != serverVersion_) return songs;
+        for (const auto& song : songNames) {
+            if (!ReleaseOf(serverVersion_).contains(SongFile(song)) && !CachedLine(SongFile(song))) {
+                songs.push_back(song);
+            }
+        }
+        return songs;
+    }
+
+    /// Now and then, and at most four times a history, a story over the next sessions begins on such a song, or on a
+    /// song still to be published.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
-        const auto songs = ListedWithoutACopy();
-        if (songs.empty()) return;
-        --plotsLeft_;
-        // The loss of a copy of a renewed pair comes twice as often as each other story: it has two ways to go.
-        constexpr double weights[] = {1, 1, 1, 1, 1, 1, 2};
+        // The loss of a copy of a renewed pair comes four times as often as each other story: it has four ways to go.
+        constexpr double weights[] = {1, 1, 1, 1, 1, 1, 4, 1, 1};
         const auto kind =
             static_cast<Plot::Kind>(std::discrete_distribution<int>(std::begin(weights), std::end(weights))(plots_));
+        const auto songs =
+            kind == Plot::Kind::PublishBetweenTheIndexAndTheTables ? NotYetPublished() : ListedWithoutACopy();
+        if (songs.empty()) return;
+        --plotsLeft_;
         plot_ = Plot{kind, songs.at(std::uniform_int_distribution<std::size_t>(0, songs.size() - 1)(plots_))};
+        plot_->way = static_cast<Plot::Way>(std::uniform_int_distribution(0, 3)(plots_));
     }
 
     bool UpdatesBetweenListings() const {
@@ -1191,11 +1248,9 @@ private:
         }
         if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->stage == 1) {
             const std::string events = PublishRenewalOf(song, true, true);
-            // Half the time the song's audio is lost and the player only previews the song, which reads no chart,
-            // while the server sends a wrong chart.
-            plot_->preview = std::bernoulli_distribution(0.5)(plots_);
-            const std::string path =
-                plot_->preview || std::bernoulli_distribution(0.5)(plots_) ? SongFile(song) : ChartFile(song);
+            const std::string path = plot_->way == Plot::Way::Preview || std::bernoulli_distribution(0.5)(plots_)
+                                         ? SongFile(song)
+                                         : ChartFile(song);
             const bool emptied = std::bernoulli_distribution(0.5)(plots_);
             std::error_code ignored;
             if (emptied) {
@@ -1207,6 +1262,15 @@ private:
             played_.erase(song);
             lastCalm_.reset();
             return events + fmt::format("the history {} {}; ", emptied ? "empties" : "deletes", path);
+        }
+        if (plot_->kind == Plot::Kind::PublishBetweenTheIndexAndTheTables) {
+            ReleaseOf(serverVersion_ + 1);
+            Release& next = releases_.at(serverVersion_ + 1 - (firstBuild - 1));
+            next.try_emplace(SongFile(song), 1);
+            next.try_emplace(ChartFile(song), 1);
+            ++serverVersion_;
+            Publish();
+            return fmt::format("the server publishes version {}, which brings {}; ", serverVersion_, song);
         }
         return "";
     }
@@ -1243,16 +1307,38 @@ private:
                     drawn.publishAt.reset();
                     drawn.lateBy.clear();
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
-                    if (plot_->preview) {
+                    std::string how = "presses";
+                    if (plot_->way == Plot::Way::Preview) {
                         // The renewal fails, and the song's audio may not come without it.
                         drawn.calm = false;
                         drawn.answersByFile[ChartFile(song)] = Answers::WrongBytes;
                         plan.actions = {{Action::Kind::Home, "", 0.5},
                                         {Action::Kind::Preview, song, 0},
                                         {Action::Kind::Home, "", 2}};
+                        how = "previews";
+                    } else if (plot_->way == Plot::Way::PressBeforeTheCheck) {
+                        // What the lost file is to be fetched as, and what comes with it, is known once the check
+                        // has answered.
+                        HoldFromTheStart(drawn, {serverIndexPath});
+                        drawn.watch = [this, index = drawn.held.back()](double seconds) {
+                            if (seconds > 0.8) server_.Release(index);
+                            return false;
+                        };
+                        drawn.watchTold = ", the server holds the index for 0.8 s";
+                        plan.actions = {{Action::Kind::Play, song, 0}};
+                        plan.patience += 1;
+                        how = "presses at once";
+                    } else if (plot_->way == Plot::Way::PressAfterAPublication) {
+                        // The renewals that the check listed are no longer what the server sends on the press.
+                        RenewInTheNextRelease(song, true, true);
+                        const std::size_t asked = Asked(GroupTableName(groups[1]));
+                        PublishOnceSo(
+                            drawn, [this, asked] { return Asked(GroupTableName(groups[1])) > asked; }, 0,
+                            fmt::format("once {} has been asked for", GroupTableName(groups[1])));
+                        plan.actions = {{Action::Kind::Home, "", 2}, {Action::Kind::Play, song, 0}};
+                        plan.patience += 4;
                     }
-                    drawn.episode = fmt::format("the player {} {}, whose pair the server has renewed; ",
-                                                plot_->preview ? "previews" : "presses", song);
+                    drawn.episode = fmt::format("the player {} {}, whose pair the server has renewed; ", how, song);
                 } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
                     // The renewal of the song's audio, its only download, moves into its place before the tables
                     // record it.
@@ -1305,13 +1391,57 @@ private:
                 Calm(drawn);
                 drawn.lateBy.clear();
                 RenewInTheNextRelease(song, false);
-                drawn.publishAt = sessionSeconds;
-                drawn.publishOnTheIndexUntil = SongFile(song);
-                plan.patience += 4;
-                without({{Action::Kind::Home, "", 1}, {Action::Kind::Play, song, 0}});
-                drawn.episode = fmt::format("the player presses {}, which has no copy here; ", song);
+                PublishOnTheIndex(drawn, SongFile(song));
+                PressWithoutACopy(drawn);
                 break;
+            case Plot::Kind::PublishBetweenThePairsDownloads: {
+                // The first file comes of the listing that the check brought, the second of a release published
+                // after it was asked for; the first was read in the meantime.
+                Calm(drawn);
+                drawn.lateBy.clear();
+                RenewInTheNextRelease(song, true);
+                const bool clipFirst = std::bernoulli_distribution(0.5)(plots_);
+                const std::string first = clipFirst ? SongFile(song) : ChartFile(song);
+                const std::string second = clipFirst ? ChartFile(song) : SongFile(song);
+                HoldFromTheStart(drawn, {second});
+                const std::size_t asked = Asked(second);
+                PublishOnceSo(
+                    drawn,
+                    [this, first, second, asked] {
+                        std::error_code ignored;
+                        return fs::exists(Cache() / first, ignored) && Asked(second) > asked;
+                    },
+                    0.3, fmt::format("once {} has come and {} has been asked for, which it holds", first, second));
+                PressWithoutACopy(drawn);
+                break;
+            }
+            case Plot::Kind::PublishBetweenTheIndexAndTheTables: {
+                // The check reads the index of one version and the tables of the next, which renews the song.
+                Calm(drawn);
+                drawn.lateBy.clear();
+                RenewInTheNextRelease(song, false);
+                const std::vector<std::string> tables = {GroupTableName(groups[0]), GroupTableName(groups[1])};
+                HoldFromTheStart(drawn, tables);
+                const std::size_t asked = Asked(tables[0]) + Asked(tables[1]);
+                PublishOnceSo(
+                    drawn, [this, tables, asked] { return Asked(tables[0]) + Asked(tables[1]) > asked; }, 0,
+                    "once a table has been asked for, which it holds");
+                plan.patience += 4;
+                without({{Action::Kind::Play, song, 0}});
+                drawn.episode = fmt::format("the player waits for {} in the song list at once; ", song);
+                break;
+            }
         }
+    }
+
+    /// The player presses the plot's song, which has no copy here, a second into the session, and waits longer for it
+    /// than for others, as the server publishes meanwhile.
+    void PressWithoutACopy(Drawn& drawn) {
+        std::erase_if(drawn.plan.actions, [&](const Action& action) { return action.song == plot_->song; });
+        drawn.plan.actions.insert(drawn.plan.actions.begin(),
+                                  {{Action::Kind::Home, "", 1}, {Action::Kind::Play, plot_->song, 0}});
+        drawn.plan.patience += 4;
+        drawn.episode = fmt::format("the player presses {}, which has no copy here; ", plot_->song);
     }
 
     /// Moves the plot on when its session left what the next stage needs, and ends it otherwise.
@@ -1391,11 +1521,8 @@ private:
         for (const auto& [path, answers] : drawn.answersByFile) {
             if (answers != drawn.answers) text += fmt::format(", {} answers {}", path, AnswersName(answers));
         }
-        if (!drawn.publishOnTheIndexUntil.empty()) {
-            text += fmt::format(
-                ", the server publishes its next version once the index is asked for, and holds the index until {} "
-                "has been asked for",
-                drawn.publishOnTheIndexUntil);
+        if (!drawn.watchTold.empty()) {
+            text += drawn.watchTold;
         } else if (drawn.publishAt) {
             text += fmt::format(", the server publishes its next version at {:.2f} s", *drawn.publishAt);
         }
@@ -1834,14 +1961,33 @@ private:
             /// after the renewal moves into its place, before the tables record it.
             KillAfterTheMoveOfARenewal,
             /// The song comes, the server renews its audio and its chart, the history deletes or empties one of the
-            /// two copies, and a calm session plays the song.
+            /// two copies, and a calm session plays the song, in one of the `Way`s.
             LoseACopyOfARenewedPair,
+            /// One session: the player plays the song; once the first of its files has come and the second has been
+            /// asked for, the server publishes the renewals of both, and the second comes of them.
+            PublishBetweenThePairsDownloads,
+            /// One session, on a song that the server has yet to publish: the server publishes it before the session,
+            /// and publishes its next version during the session's first check, between the index's answer and the
+            /// tables', while the player waits for the song in the song list.
+            PublishBetweenTheIndexAndTheTables,
+        };
+        /// How the session after the loss of a copy of a renewed pair goes.
+        enum class Way {
+            /// A press once the check has answered.
+            Press,
+            /// The song's audio is lost, and the player only previews the song, which reads no chart, while the
+            /// server sends a wrong chart, so that the pair's renewal fails.
+            Preview,
+            /// A press at once, before the check has answered.
+            PressBeforeTheCheck,
+            /// The server publishes newer renewals of the pair after the check has listed the first ones, and the
+            /// player presses the song after that.
+            PressAfterAPublication,
         };
         Kind kind;
         std::string song;
         int stage = 0;
-        /// The session of the story previews the song rather than plays it.
-        bool preview = false;
+        Way way = Way::Press;
     };
     std::optional<Plot> plot_;
     int plotsLeft_ = 3;

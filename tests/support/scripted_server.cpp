@@ -118,9 +118,9 @@ std::vector<std::string> ScriptedServer::Requests(const std::string& path) const
     return found == requests_.end() ? std::vector<std::string>{} : found->second;
 }
 
-void ScriptedServer::Hold(const std::string& path) {
+void ScriptedServer::Hold(const std::string& path, bool answerAsReleased) {
     const std::scoped_lock lock(mutex_);
-    held_.insert(path);
+    held_[path] = answerAsReleased;
 }
 
 void ScriptedServer::Release(const std::string& path) {
@@ -136,6 +136,10 @@ ScriptedServer::Answer ScriptedServer::AnswerTo(const std::string& head) {
     if (path.empty()) return {};
     const std::scoped_lock lock(mutex_);
     requests_[path].push_back(head);
+    return AnswerFor(path, head);
+}
+
+ScriptedServer::Answer ScriptedServer::AnswerFor(const std::string& path, const std::string& head) const {
     const auto found = answers_.find(path);
     if (found == answers_.end()) return Reply(404, "Not here");
     Answer answer = found->second;
@@ -143,30 +147,33 @@ ScriptedServer::Answer ScriptedServer::AnswerTo(const std::string& head) {
     return answer;
 }
 
-bool ScriptedServer::Held(const std::string& path) const {
+std::optional<bool> ScriptedServer::Held(const std::string& path) const {
     const std::scoped_lock lock(mutex_);
-    return held_.contains(path);
+    const auto held = held_.find(path);
+    return held == held_.end() ? std::nullopt : std::optional(held->second);
 }
 
-void ScriptedServer::SendWhenReleased(int connection, std::string path, Answer answer) {
-    trickles_.emplace_back(
-        [this, connection, path = std::move(path), answer = std::move(answer)](std::stop_token until) {
-            bool released = false;
-            {
-                std::unique_lock lock(mutex_);
-                released = released_.wait(lock, until, [&] { return !held_.contains(path); });
-                if (released && answer.delay.count() > 0) {
-                    released_.wait_for(lock, until, answer.delay, [] { return false; });
-                    released = !until.stop_requested();
-                }
+void ScriptedServer::SendWhenReleased(int connection, std::string path, Answer answer, std::string head,
+                                      bool answerAsReleased) {
+    trickles_.emplace_back([this, connection, path = std::move(path), answer = std::move(answer),
+                            head = std::move(head), answerAsReleased](std::stop_token until) mutable {
+        bool released = false;
+        {
+            std::unique_lock lock(mutex_);
+            released = released_.wait(lock, until, [&] { return !held_.contains(path); });
+            if (released && answerAsReleased) answer = AnswerFor(path, head);
+            if (released && answer.delay.count() > 0) {
+                released_.wait_for(lock, until, answer.delay, [] { return false; });
+                released = !until.stop_requested();
             }
-            if (released) Send(connection, answer.bytes, until);
-            if (released && answer.thenHang && answer.delay.count() > 0) {
-                std::unique_lock lock(mutex_);
-                released_.wait(lock, until, [] { return false; });
-            }
-            close(connection);
-        });
+        }
+        if (released) Send(connection, answer.bytes, until);
+        if (released && answer.thenHang && answer.delay.count() > 0) {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, until, [] { return false; });
+        }
+        close(connection);
+    });
 }
 
 void ScriptedServer::Serve(std::stop_token stop) {
@@ -176,9 +183,9 @@ void ScriptedServer::Serve(std::stop_token stop) {
         if (connection < 0) continue;
         const std::string head = ReadHead(connection, stop);
         const Answer answer = AnswerTo(head);
-        if (const std::string path = PathOf(head);
-            Held(path) || (answer.delay.count() > 0 && answer.trickle.count() == 0)) {
-            SendWhenReleased(connection, path, answer);
+        const std::string path = PathOf(head);
+        if (const auto held = Held(path); held || (answer.delay.count() > 0 && answer.trickle.count() == 0)) {
+            SendWhenReleased(connection, path, answer, head, held.value_or(false));
             continue;
         }
         Send(connection, answer.bytes, stop);

@@ -53,23 +53,29 @@ public:
     void On(const std::string& path, Answer answer);
     /// The heads of the requests for that path so far.
     std::vector<std::string> Requests(const std::string& path) const;
-    /// Keeps the answers to that path back until it is released, so that a test can act while a transfer is open.
-    void Hold(const std::string& path);
+    /// Keeps the answers to that path back until it is released, so that a test can act while a transfer is open. With
+    /// `answerAsReleased`, each is the path's answer when it is released rather than when it was asked for, as a server
+    /// that publishes meanwhile would give.
+    void Hold(const std::string& path, bool answerAsReleased = false);
     void Release(const std::string& path);
 
 private:
     void Serve(std::stop_token stop);
     Answer AnswerTo(const std::string& head);
-    bool Held(const std::string& path) const;
-    /// Sends a held answer once its path is released, or a late one once its delay has passed, and then closes the
-    /// connection or keeps it hanging until the server stops.
-    void SendWhenReleased(int connection, std::string path, Answer answer);
+    /// The answer that the path has now for a request with that head; the mutex is held.
+    Answer AnswerFor(const std::string& path, const std::string& head) const;
+    /// Whether the path is held, and if so whether it answers as released.
+    std::optional<bool> Held(const std::string& path) const;
+    /// Sends a held answer once its path is released (made anew then when it answers as released), or a late one once
+    /// its delay has passed, and then closes the connection or keeps it hanging until the server stops.
+    void SendWhenReleased(int connection, std::string path, Answer answer, std::string head, bool answerAsReleased);
 
     LoopbackListener listener_;
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::map<std::string, std::vector<std::string>> requests_;
-    std::set<std::string> held_;
+    /// The held paths, each with whether it answers as released.
+    std::map<std::string, bool> held_;
     std::condition_variable_any released_;
     /// Connections that are served apart: trickling or held back.
     std::vector<std::jthread> trickles_;
