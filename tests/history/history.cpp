@@ -5,6 +5,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -1195,16 +1196,42 @@ private:
         return songs;
     }
 
+    /// The songs that the song list of the next session can show: its catalogue is the songs' table as the start reads
+    /// it, the build's or the cache's copy, and stays so for the session. A song that only a later table lists is not
+    /// shown, and nothing links its audio with its chart, so the game cannot keep them of one release.
+    std::set<std::string> Catalogued() const {
+        const auto songsIn = [](const std::optional<std::string>& table) {
+            std::set<std::string> songs;
+            std::istringstream lines(table.value_or(""));
+            for (std::string line; std::getline(lines, line);) {
+                const std::string id = line.substr(0, line.find('\t'));
+                if (std::ranges::find(songNames, id) != songNames.end()) songs.insert(id);
+            }
+            return songs;
+        };
+        std::set<std::string> songs = songsIn(ReadFile(Install() / "content/android" / songTablePath));
+        std::error_code ignored;
+        if (fs::exists(Cache() / songTablePath, ignored)) {
+            const auto cached = songsIn(ReadFile(Cache() / songTablePath));
+            std::erase_if(songs, [&](const auto& song) { return !cached.contains(song); });
+        }
+        return songs;
+    }
+
     /// Now and then, and at most four times a history, a story over the next sessions begins on such a song, or on a
     /// song still to be published.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
-        // The loss of a copy of a renewed pair comes four times as often as each other story: it has four ways to go.
-        constexpr double weights[] = {1, 1, 1, 1, 1, 1, 4, 1, 1};
+        // The loss of a copy of a renewed pair comes four times as often as most other stories, as it has four ways to
+        // go, and a publication between a pair's downloads twice as often, as it needs the song in the catalogue.
+        constexpr double weights[] = {1, 1, 1, 1, 1, 1, 4, 2, 1};
         const auto kind =
             static_cast<Plot::Kind>(std::discrete_distribution<int>(std::begin(weights), std::end(weights))(plots_));
-        const auto songs =
-            kind == Plot::Kind::PublishBetweenTheIndexAndTheTables ? NotYetPublished() : ListedWithoutACopy();
+        auto songs = kind == Plot::Kind::PublishBetweenTheIndexAndTheTables ? NotYetPublished() : ListedWithoutACopy();
+        // The pair's downloads in turn need the link between them, which the song's record gives.
+        if (kind == Plot::Kind::PublishBetweenThePairsDownloads) {
+            std::erase_if(songs, [catalogued = Catalogued()](const auto& song) { return !catalogued.contains(song); });
+        }
         if (songs.empty()) return;
         --plotsLeft_;
         plot_ = Plot{kind, songs.at(std::uniform_int_distribution<std::size_t>(0, songs.size() - 1)(plots_))};
