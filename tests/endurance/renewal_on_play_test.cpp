@@ -453,6 +453,38 @@ TEST_F(RenewedPair, ASongWhoseCopyWasLostIsPlayedWithTheRenewalOfItsChart) {
     NextSessionsPlayOnePair(older);
 }
 
+TEST_F(RenewedPair, ASongWhoseCopyWasLostIsPlayedThoughItsChartsRenewalWasOnItsWayWhenTheSongCameWithIt) {
+    // The second song, which the home screen does not load by itself.
+    const std::string id = std::to_string(secondSong);
+    const std::string secondClip = SongFile(secondSong), secondChart = ChartFile(secondSong);
+    PlayedGame game(Installed());
+    const Files older = FetchTheOlderPair(game);
+    // The server renews the chart alone, and answers for it slowly. Between the sessions the song's copy is lost.
+    Files newer = renewed_;
+    newer[secondClip] = older.at(secondClip);
+    for (const auto& [path, bytes] : Published(4, newer)) server_.On("/android/" + path, Reply(bytes));
+    server_.On("/android/" + secondChart, ScriptedServer::Late(Reply(newer.at(secondChart)), 800ms));
+    fs::remove(Cached(secondClip));
+    game.player.Restart();
+    game.WaitFor("the chart's renewal to be listed", [&] {
+        const auto entry = ResmgrNative::Instance().GetResInfo("resources", Const::GetNotePath(id));
+        return entry && entry->HasNewerListedCopy();
+    });
+    TapTheWayHome(game.player);
+    // As the loading board asks: the song, whose read finds no copy only once the chart's renewal is on its way, and
+    // then the chart.
+    std::shared_ptr<AudioClip> clip;
+    std::optional<std::string> chartText;
+    ResourceManager::Instance()->LoadAudio(id, [&](const auto& loaded) { clip = loaded; });
+    ResourceManager::Instance()->LoadText(Const::GetNotePath(id), [&](const auto& loaded) { chartText = loaded; });
+    game.WaitFor("the song and its chart", [&] { return clip && chartText; });
+    EXPECT_EQ(clip->Length(), AudioClip::Stream("older", older.at(secondClip))->Length()) << "the song, fetched again";
+    EXPECT_TRUE(chartText == newer.at(secondChart)) << "with the renewal of its chart";
+    game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    EXPECT_TRUE(ReadFile(Cached(secondClip)) == older.at(secondClip));
+    EXPECT_TRUE(ReadFile(Cached(secondChart)) == newer.at(secondChart)) << "the pair that the next sessions read";
+}
+
 TEST_F(RenewedPair, ASongWhoseDamagedCopyIsFetchedWithItsChartOnThePressThoughTheServerPublishedSinceItsCheck) {
     // The second song, which the home screen does not load by itself.
     const std::string secondClip = SongFile(secondSong), secondChart = ChartFile(secondSong);

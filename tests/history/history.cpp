@@ -1130,7 +1130,8 @@ private:
                 watch->published = true;
                 watch->releaseAt = seconds + releaseAfter;
             }
-            if (watch->held && seconds >= watch->releaseAt) {
+            // The publication comes once the watch has returned, and the answers held only after it.
+            if (watch->held && !publish && seconds >= watch->releaseAt) {
                 for (const auto& path : held) server_.Release(path);
                 watch->held = false;
             }
@@ -1183,19 +1184,6 @@ private:
         return songs;
     }
 
-    /// The songs that the server has yet to publish, and that no build ships, when the next version is still to be
-    /// drawn.
-    std::vector<std::string> NotYetPublished() {
-        std::vector<std::string> songs;
-        if (serverVersion_ < build_ || LatestRelease() != serverVersion_) return songs;
-        for (const auto& song : songNames) {
-            if (!ReleaseOf(serverVersion_).contains(SongFile(song)) && !CachedLine(SongFile(song))) {
-                songs.push_back(song);
-            }
-        }
-        return songs;
-    }
-
     /// The songs that the song list of the next session can show: its catalogue is the songs' table as the start reads
     /// it, the build's or the cache's copy, and stays so for the session. A song that only a later table lists is not
     /// shown, and nothing links its audio with its chart, so the game cannot keep them of one release.
@@ -1218,23 +1206,41 @@ private:
         return songs;
     }
 
-    /// Now and then, and at most four times a history, a story over the next sessions begins on such a song, or on a
-    /// song still to be published.
+    /// The songs that the song list of the next session shows, that only the server has, and whose files no check
+    /// has listed here yet, when the next version is still to be drawn.
+    std::vector<std::string> ShownButNeverListed() {
+        std::vector<std::string> songs;
+        if (serverVersion_ < build_ || LatestRelease() != serverVersion_) return songs;
+        const auto catalogued = Catalogued();
+        for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
+            if (catalogued.contains(song) && !shipped_.contains(song) && !CachedLine(SongFile(song))) {
+                songs.push_back(song);
+            }
+        }
+        return songs;
+    }
+
+    /// Now and then, and at most four times a history, a story over the next sessions begins, on a song that it can be
+    /// told of.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
         // The loss of a copy of a renewed pair comes four times as often as most other stories, as it has four ways to
         // go, and a publication between a pair's downloads twice as often, as it needs the song in the catalogue.
-        constexpr double weights[] = {1, 1, 1, 1, 1, 1, 4, 2, 1};
-        const auto kind =
-            static_cast<Plot::Kind>(std::discrete_distribution<int>(std::begin(weights), std::end(weights))(plots_));
-        auto songs = kind == Plot::Kind::PublishBetweenTheIndexAndTheTables ? NotYetPublished() : ListedWithoutACopy();
+        std::vector<double> weights = {1, 1, 1, 1, 1, 1, 4, 2, 1};
+        std::vector<std::vector<std::string>> songs(weights.size(), ListedWithoutACopy());
         // The pair's downloads in turn need the link between them, which the song's record gives.
-        if (kind == Plot::Kind::PublishBetweenThePairsDownloads) {
-            std::erase_if(songs, [catalogued = Catalogued()](const auto& song) { return !catalogued.contains(song); });
+        std::erase_if(songs[static_cast<int>(Plot::Kind::PublishBetweenThePairsDownloads)],
+                      [catalogued = Catalogued()](const auto& song) { return !catalogued.contains(song); });
+        songs[static_cast<int>(Plot::Kind::PublishBetweenTheIndexAndTheTables)] = ShownButNeverListed();
+        for (std::size_t kind = 0; kind < weights.size(); ++kind) {
+            if (songs[kind].empty()) weights[kind] = 0;
         }
-        if (songs.empty()) return;
+        if (std::ranges::all_of(weights, [](double weight) { return weight == 0; })) return;
+        const auto kind = std::discrete_distribution<int>(weights.begin(), weights.end())(plots_);
         --plotsLeft_;
-        plot_ = Plot{kind, songs.at(std::uniform_int_distribution<std::size_t>(0, songs.size() - 1)(plots_))};
+        const auto& those = songs[kind];
+        plot_ = Plot{static_cast<Plot::Kind>(kind),
+                     those.at(std::uniform_int_distribution<std::size_t>(0, those.size() - 1)(plots_))};
         plot_->way = static_cast<Plot::Way>(std::uniform_int_distribution(0, 3)(plots_));
     }
 
@@ -1289,15 +1295,6 @@ private:
             played_.erase(song);
             lastCalm_.reset();
             return events + fmt::format("the history {} {}; ", emptied ? "empties" : "deletes", path);
-        }
-        if (plot_->kind == Plot::Kind::PublishBetweenTheIndexAndTheTables) {
-            ReleaseOf(serverVersion_ + 1);
-            Release& next = releases_.at(serverVersion_ + 1 - (firstBuild - 1));
-            next.try_emplace(SongFile(song), 1);
-            next.try_emplace(ChartFile(song), 1);
-            ++serverVersion_;
-            Publish();
-            return fmt::format("the server publishes version {}, which brings {}; ", serverVersion_, song);
         }
         return "";
     }
@@ -1993,8 +1990,8 @@ private:
             /// One session: the player plays the song; once the first of its files has come and the second has been
             /// asked for, the server publishes the renewals of both, and the second comes of them.
             PublishBetweenThePairsDownloads,
-            /// One session, on a song that the server has yet to publish: the server publishes it before the session,
-            /// and publishes its next version during the session's first check, between the index's answer and the
+            /// One session, on a song that the song list shows and whose files no check has listed here: the server
+            /// publishes its next version during the session's first check, between the index's answer and the
             /// tables', while the player waits for the song in the song list.
             PublishBetweenTheIndexAndTheTables,
         };

@@ -184,7 +184,18 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, R
         renewing_->downloads.push_back({path, std::move(onFinish), std::move(onProgress)});
         return;
     }
-    entry->Download(std::move(onFinish), std::move(onProgress), true);
+    const FileKey file{group, path};
+    auto takenOver = std::make_shared<bool>(false);
+    downloadsUnderWay_[file] = {{path, onFinish, onProgress}, takenOver};
+    auto onDownloaded = [this, file, takenOver, onFinish](ResInfo& downloaded, const ResourceError& error) {
+        if (*takenOver) return;
+        if (const auto underWay = downloadsUnderWay_.find(file);
+            underWay != downloadsUnderWay_.end() && underWay->second.takenOver == takenOver) {
+            downloadsUnderWay_.erase(underWay);
+        }
+        if (onFinish) onFinish(downloaded, error);
+    };
+    entry->Download(std::move(onDownloaded), std::move(onProgress), true);
 }
 
 template <typename Result>
@@ -394,6 +405,12 @@ void ResmgrNative::FetchNextPartner() {
     }
     // The others are fetched even after one has failed: they lie whole for the next attempt.
     const auto member = renewal.members[renewal.fetched];
+    if (const auto underWay = downloadsUnderWay_.find({renewal.group, member->name});
+        underWay != downloadsUnderWay_.end()) {
+        *underWay->second.takenOver = true;
+        renewal.downloads.push_back(std::move(underWay->second.waiting));
+        downloadsUnderWay_.erase(underWay);
+    }
     member->FetchWhole(renewal.listed[renewal.fetched], [this, member](const ResourceError& error) {
         if (error) {
             GameLog::Info("(ResmgrNative) The renewal of {0} is still to come, and so are its partners': {1}",

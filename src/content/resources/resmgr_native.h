@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "content/resources/downloads/download_queue.h"
 #include "content/resources/versions/local_version.h"
 #include "content/resources/versions/remote_version.h"
@@ -178,6 +181,14 @@ private:
     /// The renewals still to be fetched, and the one being fetched.
     std::deque<FileKey> renewals_;
     std::optional<Renewal> renewing_;
+    /// The downloads that `Download` started apart from any renewal, while they are under way. A renewal that fetches
+    /// one of them joins its request, which then calls only the renewal back: the renewal takes such a download over
+    /// and hands it its outcome, as it does for the downloads that wait for it.
+    struct DownloadUnderWay {
+        Renewal::Waiting waiting;
+        std::shared_ptr<bool> takenOver;
+    };
+    std::map<FileKey, DownloadUnderWay> downloadsUnderWay_;
     /// Downloads of files whose renewals with their partners are queued first, by the group of each.
     std::vector<std::pair<std::string, Renewal::Waiting>> waitingForRenewals_;
     /// Partners being moved into their places together, and the reads of them that wait for that.
