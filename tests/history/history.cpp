@@ -1146,23 +1146,30 @@ private:
     /// The newest version that the history has drawn: no build and no server has offered a later one.
     int LatestRelease() const { return firstBuild - 1 + static_cast<int>(releases_.size()) - 1; }
 
-    /// The next version of the server, still to be published, renews the song's audio, and its chart too when asked;
-    /// alone, it renews nothing else.
-    void RenewInTheNextRelease(const std::string& song, bool chartToo, bool alone = false) {
+    /// Which files of a song a renewal renews.
+    enum class Renews { Audio, Chart, Both };
+
+    /// The next version of the server, still to be published, renews those files of the song; alone, it renews nothing
+    /// else.
+    void RenewInTheNextRelease(const std::string& song, Renews renews, bool alone = false) {
         ReleaseOf(serverVersion_ + 1);
         Release& next = releases_.at(serverVersion_ + 1 - (firstBuild - 1));
         const Release& now = releases_.at(serverVersion_ - (firstBuild - 1));
         if (alone) next = now;
-        next[SongFile(song)] = std::max(next[SongFile(song)], now.at(SongFile(song)) + 1);
-        if (chartToo) next[ChartFile(song)] = std::max(next[ChartFile(song)], now.at(ChartFile(song)) + 1);
+        for (const auto& path : {SongFile(song), ChartFile(song)}) {
+            if (renews != (path == SongFile(song) ? Renews::Chart : Renews::Audio)) {
+                next[path] = std::max(next[path], now.at(path) + 1);
+            }
+        }
     }
 
-    std::string PublishRenewalOf(const std::string& song, bool chartToo, bool alone = false) {
-        RenewInTheNextRelease(song, chartToo, alone);
+    std::string PublishRenewalOf(const std::string& song, Renews renews, bool alone = false) {
+        RenewInTheNextRelease(song, renews, alone);
         ++serverVersion_;
         Publish();
+        constexpr const char* what[] = {"'s song", "'s chart", " and its chart"};
         return fmt::format("the server publishes version {}, which renews {}{}; ", serverVersion_, song,
-                           chartToo ? " and its chart" : "'s song");
+                           what[static_cast<int>(renews)]);
     }
 
     /// The songs that only the server has, whose files the tables here list as the server has them now, and of which
@@ -1224,9 +1231,9 @@ private:
     /// told of.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
-        // The loss of a copy of a renewed pair comes four times as often as most other stories, as it has four ways to
+        // The loss of a copy of a renewed pair comes six times as often as most other stories, as it has five ways to
         // go, and a publication between a pair's downloads twice as often, as it needs the song in the catalogue.
-        std::vector<double> weights = {1, 1, 1, 1, 1, 1, 4, 2, 1};
+        std::vector<double> weights = {1, 1, 1, 1, 1, 1, 6, 2, 1};
         std::vector<std::vector<std::string>> songs(weights.size(), ListedWithoutACopy());
         // The pair's downloads in turn need the link between them, which the song's record gives.
         std::erase_if(songs[static_cast<int>(Plot::Kind::PublishBetweenThePairsDownloads)],
@@ -1241,7 +1248,10 @@ private:
         const auto& those = songs[kind];
         plot_ = Plot{static_cast<Plot::Kind>(kind),
                      those.at(std::uniform_int_distribution<std::size_t>(0, those.size() - 1)(plots_))};
-        plot_->way = static_cast<Plot::Way>(std::uniform_int_distribution(0, 3)(plots_));
+        // A preview while the server sends a wrong chart, and a press while the chart's renewal is on its way, meet the
+        // narrowest moments: each comes half as often again as each other way.
+        constexpr double ways[] = {1, 1.5, 1, 1, 1.5};
+        plot_->way = static_cast<Plot::Way>(std::discrete_distribution<int>(std::begin(ways), std::end(ways))(plots_));
     }
 
     bool UpdatesBetweenListings() const {
@@ -1261,8 +1271,8 @@ private:
         const std::string& song = plot_->song;
         if (UpdatesBetweenListings() && plot_->stage == 1) {
             const bool chartToo = std::bernoulli_distribution(0.5)(plots_);
-            std::string events = PublishRenewalOf(song, chartToo);
-            return events + PublishRenewalOf(song, !chartToo);
+            std::string events = PublishRenewalOf(song, chartToo ? Renews::Both : Renews::Audio);
+            return events + PublishRenewalOf(song, chartToo ? Renews::Audio : Renews::Both);
         }
         if (UpdatesBetweenListings() && plot_->stage == 2) {
             // A build between the listing under which the copy came and the one that the cache holds, or a build of
@@ -1275,15 +1285,18 @@ private:
             return fmt::format("the game updates to version {}, which ships {}; ", build_, song) +
                    (listedRenewal ? ForgetCopyVersions() : "");
         }
-        if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 1) return PublishRenewalOf(song, true);
+        if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 1)
+            return PublishRenewalOf(song, Renews::Both);
         if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal && plot_->stage == 1) {
-            return PublishRenewalOf(song, false, true);
+            return PublishRenewalOf(song, Renews::Audio, true);
         }
         if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->stage == 1) {
-            const std::string events = PublishRenewalOf(song, true, true);
-            const std::string path = plot_->way == Plot::Way::Preview || std::bernoulli_distribution(0.5)(plots_)
-                                         ? SongFile(song)
-                                         : ChartFile(song);
+            // The chart's renewal alone, on its way when the song comes again, or the renewal of the pair.
+            const bool chartAlone = plot_->way == Plot::Way::PressWhileTheChartsRenewalIsOnItsWay;
+            const std::string events = PublishRenewalOf(song, chartAlone ? Renews::Chart : Renews::Both, true);
+            const bool audio =
+                plot_->way == Plot::Way::Preview || chartAlone || std::bernoulli_distribution(0.5)(plots_);
+            const std::string path = audio ? SongFile(song) : ChartFile(song);
             const bool emptied = std::bernoulli_distribution(0.5)(plots_);
             std::error_code ignored;
             if (emptied) {
@@ -1354,13 +1367,17 @@ private:
                         how = "presses at once";
                     } else if (plot_->way == Plot::Way::PressAfterAPublication) {
                         // The renewals that the check listed are no longer what the server sends on the press.
-                        RenewInTheNextRelease(song, true, true);
+                        RenewInTheNextRelease(song, Renews::Both, true);
                         const std::size_t asked = Asked(GroupTableName(groups[1]));
                         PublishOnceSo(
                             drawn, [this, asked] { return Asked(GroupTableName(groups[1])) > asked; }, 0,
                             fmt::format("once {} has been asked for", GroupTableName(groups[1])));
                         plan.actions = {{Action::Kind::Home, "", 2}, {Action::Kind::Play, song, 0}};
                         plan.patience += 4;
+                    } else if (plot_->way == Plot::Way::PressWhileTheChartsRenewalIsOnItsWay) {
+                        drawn.lateBy[ChartFile(song)] = 800;
+                        plan.actions = {{Action::Kind::Home, "", 1}, {Action::Kind::Play, song, 0}};
+                        plan.patience += 2;
                     }
                     drawn.episode = fmt::format("the player {} {}, whose pair the server has renewed; ", how, song);
                 } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
@@ -1414,7 +1431,7 @@ private:
                 // not the file that it lists; that check then lists nothing newer.
                 Calm(drawn);
                 drawn.lateBy.clear();
-                RenewInTheNextRelease(song, false);
+                RenewInTheNextRelease(song, Renews::Audio);
                 PublishOnTheIndex(drawn, SongFile(song));
                 PressWithoutACopy(drawn);
                 break;
@@ -1423,7 +1440,7 @@ private:
                 // after it was asked for; the first was read in the meantime.
                 Calm(drawn);
                 drawn.lateBy.clear();
-                RenewInTheNextRelease(song, true);
+                RenewInTheNextRelease(song, Renews::Both);
                 const bool clipFirst = std::bernoulli_distribution(0.5)(plots_);
                 const std::string first = clipFirst ? SongFile(song) : ChartFile(song);
                 const std::string second = clipFirst ? ChartFile(song) : SongFile(song);
@@ -1443,7 +1460,7 @@ private:
                 // The check reads the index of one version and the tables of the next, which renews the song.
                 Calm(drawn);
                 drawn.lateBy.clear();
-                RenewInTheNextRelease(song, false);
+                RenewInTheNextRelease(song, Renews::Audio);
                 const std::vector<std::string> tables = {GroupTableName(groups[0]), GroupTableName(groups[1])};
                 HoldFromTheStart(drawn, tables);
                 const std::size_t asked = Asked(tables[0]) + Asked(tables[1]);
@@ -2007,6 +2024,9 @@ private:
             /// The server publishes newer renewals of the pair after the check has listed the first ones, and the
             /// player presses the song after that.
             PressAfterAPublication,
+            /// The song's audio is lost and the server renewed its chart alone, whose renewal answers late, so that it
+            /// is still on its way when the song's audio is fetched again with it.
+            PressWhileTheChartsRenewalIsOnItsWay,
         };
         Kind kind;
         std::string song;
