@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/cars/car_data_manager.h"
 #include "data/currency/diamonds_manager.h"
 #include "data/state/data_manager.h"
@@ -75,6 +78,22 @@ void TapTheWayHome(Player& player) {
     for (const auto& target : UiQueries::Tappables()) names.push_back(target.object->Name());
     throw std::runtime_error(fmt::format("no taps lead home from the board {}, which offers: {}",
                                          ToString(WindowManager::Instance()->currentBoard), Join(names, " ")));
+}
+
+bool KilledInItsSession(const std::function<void()>& session) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            session();
+            fmt::print(stderr, "the session ended without its kill\n");
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "before the kill: {}\n", error.what());
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 }  // namespace hm

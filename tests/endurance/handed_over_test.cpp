@@ -1,6 +1,5 @@
 #include <csignal>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "content/resources/controlled_syncs.h"
@@ -18,27 +17,18 @@ protected:
     /// song has been handed over and the sync of the tables held.
     void FetchAndBeKilled(std::size_t index,
                           const std::function<void(const SongPtr&, std::function<void(bool)>)>& fetch) {
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
-                PlayedGame game(Installed());
-                TapTheWayHome(game.player);
-                ControlledSyncs syncs;
-                syncs.HoldFilesIn(Cached(""));
-                std::optional<bool> arrived;
-                fetch(PlayedGame::Songs().at(index), [&](bool success) { arrived = success; });
-                game.WaitFor("the song", [&] { return arrived.has_value(); });
-                game.WaitFor("the sync of the tables", [&] { return syncs.Held() > 0; });
-                if (arrived == true) kill(getpid(), SIGKILL);
-                fmt::print(stderr, "the song did not arrive\n");
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "before the kill: {}\n", error.what());
-            }
-            _exit(1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        ASSERT_TRUE(KilledInItsSession([&] {
+            PlayedGame game(Installed());
+            TapTheWayHome(game.player);
+            ControlledSyncs syncs;
+            syncs.HoldFilesIn(Cached(""));
+            std::optional<bool> arrived;
+            fetch(PlayedGame::Songs().at(index), [&](bool success) { arrived = success; });
+            game.WaitFor("the song", [&] { return arrived.has_value(); });
+            game.WaitFor("the sync of the tables", [&] { return syncs.Held() > 0; });
+            if (arrived == true) kill(getpid(), SIGKILL);
+            fmt::print(stderr, "the song did not arrive\n");
+        }));
     }
 
     /// Starts without a server and plays the song at `index`: true when its clip arrives and its file is the one that

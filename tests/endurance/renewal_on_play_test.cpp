@@ -1,6 +1,10 @@
 #include <chrono>
+#include <csignal>
+
+#include <unistd.h>
 
 #include "content/audio/sound_manager.h"
+#include "content/resources/controlled_syncs.h"
 #include "content/resources/resmgr_native.h"
 #include "content/resources/resource_fixture.h"
 #include "content/resources/resource_manager.h"
@@ -653,6 +657,30 @@ TEST_P(PairDownloadedInTurn, APairWithoutCopiesIsPlayedOfOneReleaseWhenTheServer
 
 INSTANTIATE_TEST_SUITE_P(Turns, PairDownloadedInTurn, testing::Values(Turn{"clip"}, Turn{"chart"}, Turn{"clip", false}),
                          [](const auto& info) { return testing::PrintToString(info.param); });
+
+TEST_F(RenewedPair, AKillBeforeTheTablesThatListAPairsRenewalReachTheDiskLeavesTheNextSessionsAWholePair) {
+    Files older;
+    {
+        PlayedGame game(Installed());
+        older = FetchTheOlderPair(game);
+    }
+    // The next session's check lists the renewals, and its save of the tables waits for a slow disk while the
+    // renewals come whole; the session is killed then.
+    const auto came = [&](const std::string& path) {
+        return ReadFile(Cached(path).string() + ".temp") == renewed_.at(path) ||
+               ReadFile(Cached(path)) == renewed_.at(path);
+    };
+    ASSERT_TRUE(KilledInItsSession([&] {
+        ControlledSyncs syncs;
+        syncs.HoldFilesIn(Cached(""));
+        PlayedGame game(Installed());
+        TapTheWayHome(game.player);
+        game.WaitFor("the renewals of the pair", [&] { return came(song) && came(chart); });
+        game.player.Wait(0.5);
+        kill(getpid(), SIGKILL);
+    }));
+    NextSessionsPlayOnePair(older);
+}
 
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();

@@ -23,12 +23,23 @@ bool HasContent(const Result& result) {
 }
 
 /// Waits, a frame at a time, for files to be moved into their places together.
+/// Moves partners into their places together, once the version files asked for before are written: the tables that
+/// list them are then on the disk before the copies that they vouch for take the older ones' places, so that a kill
+/// between the two cannot leave copies that no table on the disk lists, to be taken for damage.
 class FrameTaskMoves final : public FrameTask {
 public:
-    FrameTaskMoves(DownloadTaskHandler::Checking moves, std::filesystem::path first, std::function<void(bool)> onMoved)
-        : FrameTask(std::move(first), ""), moves_(std::move(moves)), onMoved_(std::move(onMoved)) {}
+    FrameTaskMoves(std::function<DownloadTaskHandler::Checking()> move, std::filesystem::path first,
+                   std::function<void(bool)> onMoved)
+        : FrameTask(std::move(first), ""),
+          tables_(VersionFileWritesAsked()),
+          move_(std::move(move)),
+          onMoved_(std::move(onMoved)) {}
 
     FrameState Update() override {
+        if (!moves_.valid()) {
+            if (!VersionFileWritesMade(tables_)) return FrameState::Nothing;
+            moves_ = move_();
+        }
         const auto inPlace = DownloadTaskHandler::Settled(moves_, path);
         if (!inPlace) return FrameState::Nothing;
         onMoved_(*inPlace);
@@ -36,6 +47,8 @@ public:
     }
 
 private:
+    std::uint64_t tables_;
+    std::function<DownloadTaskHandler::Checking()> move_;
     DownloadTaskHandler::Checking moves_;
     std::function<void(bool)> onMoved_;
 };
@@ -495,8 +508,10 @@ void ResmgrNative::TakeTogether(const std::string& group, std::vector<std::share
         onTaken(inPlace);
         for (const auto& read : done.reads) read();
     };
-    AddFrameTask(std::make_unique<FrameTaskMoves>(DownloadTaskHandler::MoveTogether(std::move(partners)), first,
-                                                  std::move(onMoved)));
+    auto move = [partners = std::move(partners)]() mutable {
+        return DownloadTaskHandler::MoveTogether(std::move(partners));
+    };
+    AddFrameTask(std::make_unique<FrameTaskMoves>(std::move(move), first, std::move(onMoved)));
 }
 
 bool ResmgrNative::Moves::Include(const std::string& inGroup, const std::string& path) const {

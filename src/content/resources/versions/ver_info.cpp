@@ -40,7 +40,7 @@ class VersionFileWriter {
 public:
     void Write(VersionFile file, std::string text) {
         const std::scoped_lock lock(shared_->mutex);
-        shared_->writes.push_back({std::move(file), std::move(text)});
+        shared_->writes.push_back({std::move(file), std::move(text), ++shared_->asked});
         if (std::exchange(shared_->writing, true)) return;
         pool_.Submit([shared = shared_, owner = pool_.Owner()] { Drain(*shared, *owner); });
     }
@@ -64,6 +64,16 @@ public:
         return shared_->writing || shared_->removals > 0;
     }
 
+    std::uint64_t Asked() const {
+        const std::scoped_lock lock(shared_->mutex);
+        return shared_->asked;
+    }
+
+    bool Made(std::uint64_t asked) const {
+        const std::scoped_lock lock(shared_->mutex);
+        return shared_->made >= asked;
+    }
+
     void Wait() const {
         std::unique_lock lock(shared_->mutex);
         shared_->done.wait(lock, [&] { return !shared_->writing; });
@@ -73,6 +83,7 @@ private:
     struct PendingWrite {
         VersionFile file;
         std::string text;
+        std::uint64_t number = 0;  ///< Among all the writes asked for, from 1.
     };
 
     struct Shared {
@@ -81,6 +92,8 @@ private:
         std::deque<PendingWrite> writes;
         bool writing = false;
         int removals = 0;
+        /// How many writes were asked for, and the number of the last one made or given up.
+        std::uint64_t asked = 0, made = 0;
     };
 
     static void Drain(Shared& shared, Abandonment& owner) {
@@ -91,6 +104,7 @@ private:
             lock.unlock();
             Replace(write, owner);
             lock.lock();
+            shared.made = write.number;
         }
         shared.writing = false;
         shared.done.notify_all();
@@ -183,6 +197,14 @@ void WriteVersionFile(const VersionFile& file, std::string_view text) {
 
 void BeginRemovingLeftovers(const std::filesystem::path& folder, std::set<std::filesystem::path> resumable) {
     Global<VersionFileWriter>().RemoveLeftovers(folder, std::move(resumable));
+}
+
+std::uint64_t VersionFileWritesAsked() {
+    return Global<VersionFileWriter>().Asked();
+}
+
+bool VersionFileWritesMade(std::uint64_t asked) {
+    return Global<VersionFileWriter>().Made(asked);
 }
 
 bool VersionFilesBeingWritten() {

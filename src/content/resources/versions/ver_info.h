@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 
@@ -72,5 +73,8 @@ void WriteVersionFile(const VersionFile& file, std::string_view text);
 void BeginRemovingLeftovers(const std::filesystem::path& folder, std::set<std::filesystem::path> resumable);
 /// Whether version files are still to be written, or leftovers to be removed.
 bool VersionFilesBeingWritten();
+/// A mark of the version file writes asked for so far, and whether all those have been made (or given up).
+std::uint64_t VersionFileWritesAsked();
+bool VersionFileWritesMade(std::uint64_t asked);
 
 }  // namespace hm
