@@ -1227,18 +1227,34 @@ private:
         return songs;
     }
 
+    /// The songs' table and its kept copy both end with the file's line.
+    bool LastInTheSongsTable(const std::string& path) const {
+        return std::ranges::all_of(SongsTableCopies(), [&](const fs::path& table) {
+            const std::string text = ReadFile(table).value_or("");
+            const auto last = text.size() < 2 ? std::string::npos : text.rfind('\n', text.size() - 2);
+            return last != std::string::npos && text.ends_with('\n') &&
+                   text.substr(last + 1).starts_with(path.substr(path.find('/') + 1) + "|");
+        });
+    }
+
+    std::vector<fs::path> SongsTableCopies() const {
+        return {Cache() / GroupTableName(groups[1]), Cache() / "Ver:last-good" / GroupTableName(groups[1])};
+    }
+
     /// Now and then, and at most four times a history, a story over the next sessions begins, on a song that it can be
     /// told of.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
         // The loss of a copy of a renewed pair comes six times as often as most other stories, as it has five ways to
         // go, and a publication between a pair's downloads twice as often, as it needs the song in the catalogue.
-        std::vector<double> weights = {1, 1, 1, 1, 1, 1, 6, 2, 1};
+        std::vector<double> weights = {1, 1, 1, 1, 1, 1, 6, 2, 1, 1, 1};
         std::vector<std::vector<std::string>> songs(weights.size(), ListedWithoutACopy());
         // The pair's downloads in turn need the link between them, which the song's record gives.
         std::erase_if(songs[static_cast<int>(Plot::Kind::PublishBetweenThePairsDownloads)],
                       [catalogued = Catalogued()](const auto& song) { return !catalogued.contains(song); });
         songs[static_cast<int>(Plot::Kind::PublishBetweenTheIndexAndTheTables)] = ShownButNeverListed();
+        std::erase_if(songs[static_cast<int>(Plot::Kind::LoseTheTablesLastLine)],
+                      [this](const auto& song) { return !LastInTheSongsTable(SongFile(song)); });
         for (std::size_t kind = 0; kind < weights.size(); ++kind) {
             if (songs[kind].empty()) weights[kind] = 0;
         }
@@ -1308,6 +1324,18 @@ private:
             played_.erase(song);
             lastCalm_.reset();
             return events + fmt::format("the history {} {}; ", emptied ? "empties" : "deletes", path);
+        }
+        if (plot_->kind == Plot::Kind::PressBeforeTheCheckListsARenewal) {
+            return PublishRenewalOf(song, Renews::Audio, true);
+        }
+        if (plot_->kind == Plot::Kind::LoseTheTablesLastLine && plot_->stage == 0) {
+            plot_->index = ReadFile(Cache() / indexPath);
+            plot_->keptIndex = ReadFile(Cache() / "Ver:last-good" / indexPath);
+            for (const fs::path& table : SongsTableCopies()) {
+                const std::string text = ReadFile(table).value();
+                fs::resize_file(table, text.rfind('\n', text.size() - 2) + 1);
+            }
+            return fmt::format("the songs' table and its kept copy lose their last line, {}'s audio; ", song);
         }
         return "";
     }
@@ -1456,6 +1484,29 @@ private:
                 PressWithoutACopy(drawn);
                 break;
             }
+            case Plot::Kind::PressBeforeTheCheckListsARenewal:
+                Calm(drawn);
+                drawn.publishAt.reset();
+                drawn.lateBy = {{serverIndexPath, 300}, {SongFile(song), 900}};
+                without({{Action::Kind::Play, song, 0}});
+                plan.patience += 3;
+                drawn.episode =
+                    fmt::format("the player presses {} at once, whose audio was renewed since its listing; ", song);
+                break;
+            case Plot::Kind::LoseTheTablesLastLine:
+                Calm(drawn);
+                drawn.publishAt.reset();
+                drawn.lateBy.clear();
+                if (plot_->stage == 0) {
+                    Offline(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 1}};
+                    drawn.episode = "the game starts offline and reads what is left; ";
+                } else {
+                    plan.actions = {{Action::Kind::Play, song, 0}};
+                    drawn.episode = fmt::format(
+                        "the index that vouched for the whole table is back; the player waits for {} at once; ", song);
+                }
+                break;
             case Plot::Kind::PublishBetweenTheIndexAndTheTables: {
                 // The check reads the index of one version and the tables of the next, which renews the song.
                 Calm(drawn);
@@ -1503,6 +1554,13 @@ private:
             const auto line = CachedLine(SongFile(song));
             next = line && line->listedHash == Sha1Base64(served.at(SongFile(song))) &&
                    copy(SongFile(song)) != served.at(SongFile(song));
+        } else if (plot_->kind == Plot::Kind::LoseTheTablesLastLine && plot_->stage == 0) {
+            // What a kill after the table's save and before the index's leaves.
+            next = true;
+            for (const auto& [path, bytes] : {std::pair{Cache() / indexPath, plot_->index},
+                                              std::pair{Cache() / "Ver:last-good" / indexPath, plot_->keptIndex}}) {
+                next = next && bytes && !WriteFileAtomically(path, *bytes);
+            }
         } else if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 0) {
             std::error_code ignored;
             next = recorded(SongFile(song)) && !fs::exists(Cache() / ChartFile(song), ignored);
@@ -2011,6 +2069,13 @@ private:
             /// publishes its next version during the session's first check, between the index's answer and the
             /// tables', while the player waits for the song in the song list.
             PublishBetweenTheIndexAndTheTables,
+            /// The songs' table and its kept copy lose their last line, the song's audio; an offline session reads and
+            /// saves what is left, and the index that vouched for the whole table is put back, as a kill before the
+            /// index's save leaves it; then the player waits for the song in the song list over a good server.
+            LoseTheTablesLastLine,
+            /// One session: the server has renewed the song's audio since its listing here, and the player presses the
+            /// song at once; the check answers while the audio is on its way, which comes of the renewal.
+            PressBeforeTheCheckListsARenewal,
         };
         /// How the session after the loss of a copy of a renewed pair goes.
         enum class Way {
@@ -2032,6 +2097,8 @@ private:
         std::string song;
         int stage = 0;
         Way way = Way::Press;
+        /// The index and its kept copy before the table lost its line.
+        std::optional<std::string> index, keptIndex;
     };
     std::optional<Plot> plot_;
     int plotsLeft_ = 3;
