@@ -1340,6 +1340,14 @@ private:
         return "";
     }
 
+    /// A calm session whose server neither publishes at a time of its own nor answers late: a plot times what it
+    /// needs itself.
+    void CalmAndUntimed(Drawn& drawn) const {
+        Calm(drawn);
+        drawn.publishAt.reset();
+        drawn.lateBy.clear();
+    }
+
     /// The plot's stage sets the session up.
     void PlotSession(Drawn& drawn) {
         const std::string& song = plot_->song;
@@ -1356,9 +1364,7 @@ private:
             case Plot::Kind::KillAfterTheMoveOfARenewal:
             case Plot::Kind::LoseACopyOfARenewedPair:
                 if (plot_->stage == 0) {
-                    Calm(drawn);
-                    drawn.publishAt.reset();
-                    drawn.lateBy.clear();
+                    CalmAndUntimed(drawn);
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
                     if (plot_->kind == Plot::Kind::UpdateBetweenListingsFetchedLater) {
                         // The check fails, and the song comes under the listing that an earlier one left.
@@ -1368,9 +1374,7 @@ private:
                     drawn.episode = fmt::format("the player presses {}, which has no copy here; ", song);
                 } else if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair) {
                     // A server that can send the lost copy again, and the renewal of its partner with it.
-                    Calm(drawn);
-                    drawn.publishAt.reset();
-                    drawn.lateBy.clear();
+                    CalmAndUntimed(drawn);
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
                     std::string how = "presses";
                     if (plot_->way == Plot::Way::Preview) {
@@ -1411,20 +1415,16 @@ private:
                 } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
                     // The renewal of the song's audio, its only download, moves into its place before the tables
                     // record it.
-                    Calm(drawn);
+                    CalmAndUntimed(drawn);
                     drawn.calm = false;
-                    drawn.publishAt.reset();
-                    drawn.lateBy.clear();
                     plan.killAfterMoves = 1;
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
                     drawn.episode = fmt::format("the player presses {}, whose audio the server has renewed; ", song);
                 } else if (plot_->stage == 1) {
                     // The cache takes the listing of the second renewal, and the renewal does not come.
-                    Calm(drawn);
+                    CalmAndUntimed(drawn);
                     drawn.calm = false;
                     plan.staysUntilDone = false;
-                    drawn.publishAt.reset();
-                    drawn.lateBy.clear();
                     drawn.answersByFile[SongFile(song)] = drawn.answersByFile[ChartFile(song)] = Answers::Silent;
                     without({{Action::Kind::Home, "", 1.5}});
                     drawn.episode = fmt::format("the server lists the renewals of {}, and does not send them; ", song);
@@ -1434,9 +1434,7 @@ private:
                 }
                 break;
             case Plot::Kind::PreviewThenRenewal:
-                Calm(drawn);
-                drawn.publishAt.reset();
-                drawn.lateBy.clear();
+                CalmAndUntimed(drawn);
                 if (plot_->stage == 0) {
                     // The preview brings the song's audio; its chart does not come.
                     drawn.calm = false;
@@ -1457,8 +1455,7 @@ private:
             case Plot::Kind::PublishBeforeThePress:
                 // The press's download comes under the listing that the check under way has not yet replaced, and is
                 // not the file that it lists; that check then lists nothing newer.
-                Calm(drawn);
-                drawn.lateBy.clear();
+                CalmAndUntimed(drawn);
                 RenewInTheNextRelease(song, Renews::Audio);
                 PublishOnTheIndex(drawn, SongFile(song));
                 PressWithoutACopy(drawn);
@@ -1466,8 +1463,7 @@ private:
             case Plot::Kind::PublishBetweenThePairsDownloads: {
                 // The first file comes of the listing that the check brought, the second of a release published
                 // after it was asked for; the first was read in the meantime.
-                Calm(drawn);
-                drawn.lateBy.clear();
+                CalmAndUntimed(drawn);
                 RenewInTheNextRelease(song, Renews::Both);
                 const bool clipFirst = std::bernoulli_distribution(0.5)(plots_);
                 const std::string first = clipFirst ? SongFile(song) : ChartFile(song);
@@ -1485,8 +1481,7 @@ private:
                 break;
             }
             case Plot::Kind::PressBeforeTheCheckListsARenewal:
-                Calm(drawn);
-                drawn.publishAt.reset();
+                CalmAndUntimed(drawn);
                 drawn.lateBy = {{serverIndexPath, 300}, {SongFile(song), 900}};
                 without({{Action::Kind::Play, song, 0}});
                 plan.patience += 3;
@@ -1494,9 +1489,7 @@ private:
                     fmt::format("the player presses {} at once, whose audio was renewed since its listing; ", song);
                 break;
             case Plot::Kind::LoseTheTablesLastLine:
-                Calm(drawn);
-                drawn.publishAt.reset();
-                drawn.lateBy.clear();
+                CalmAndUntimed(drawn);
                 if (plot_->stage == 0) {
                     Offline(drawn);
                     plan.actions = {{Action::Kind::Home, "", 1}};
@@ -1509,8 +1502,7 @@ private:
                 break;
             case Plot::Kind::PublishBetweenTheIndexAndTheTables: {
                 // The check reads the index of one version and the tables of the next, which renews the song.
-                Calm(drawn);
-                drawn.lateBy.clear();
+                CalmAndUntimed(drawn);
                 RenewInTheNextRelease(song, Renews::Audio);
                 const std::vector<std::string> tables = {GroupTableName(groups[0]), GroupTableName(groups[1])};
                 HoldFromTheStart(drawn, tables);
