@@ -682,6 +682,71 @@ TEST_F(RenewedPair, AKillBeforeTheTablesThatListAPairsRenewalReachTheDiskLeavesT
     NextSessionsPlayOnePair(older);
 }
 
+/// The same, of a song and chart that the build ships, which the server has renewed since.
+class RenewedBuiltInPair : public RenewedPair {
+protected:
+    RenewedBuiltInPair() {
+        Files files = FilesUnder(ProgramFolder() / "content/android");
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".ver.txt"); });
+        for (const auto& [path, bytes] : Published(1, files)) {
+            EXPECT_FALSE(WriteFileAtomically(install_.Path() / "content/android" / path, bytes));
+        }
+        for (const auto& path : Renewed()) builtIn_[path] = files.at(path);
+        for (const auto& [path, bytes] : Published(3, renewed_)) server_.On("/android/" + path, Reply(bytes));
+    }
+
+    /// Plays the song of one release, which starts its renewals, and waits after the run until `done`.
+    void PlayOnePairUntil(PlayedGame& game, const std::string& what, const std::function<bool()>& done) {
+        TapTheWayHome(game.player);
+        EXPECT_THAT(PlayedPair(game, builtIn_), OnePair()) << "the play before " << what;
+        game.WaitForBoard(WndName::gameplay);
+        EndTheRun(game);
+        game.WaitFor(what, done);
+    }
+
+    Files builtIn_;
+};
+
+TEST_F(RenewedBuiltInPair, ATableThatLostTheLineOfTheSongsRenewalButNotItsChartsHasTheSongPlayedWithTheBuildsChart) {
+    {
+        PlayedGame game(Installed());
+        PlayOnePairUntil(game, "the renewals", [&] {
+            return ReadFile(Cached(song)) == renewed_.at(song) && ReadFile(Cached(chart)) == renewed_.at(chart);
+        });
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    // The songs' table and its kept copy are cut at the end of a line, before the song's: its renewal lies in the
+    // cache with nothing to tell which release it is, while the chart's line still lists the chart's renewal.
+    const std::string line = song.substr(song.find('/') + 1) + "|";
+    for (const fs::path& table : {Cached("resources.ver.txt"), Cached("Ver:last-good/resources.ver.txt")}) {
+        const std::string text = ReadFile(table).value();
+        ASSERT_NE(text.find("\n" + line), std::string::npos) << text;
+        ASSERT_NE(text.find(chart.substr(chart.find('/') + 1) + "|"), std::string::npos) << text;
+        fs::resize_file(table, text.find("\n" + line) + 1);
+    }
+    {
+        // An offline start reads what is left and saves it, the built-in copy's line in the place of the lost one; the
+        // player leaves before the song list.
+        GameSetup offline = Installed();
+        offline.settings.resourceServerUrl.clear();
+        PlayedGame game(offline);
+        game.WaitFor("the table's save", [&] {
+            const auto text = ReadFile(Cached("resources.ver.txt"));
+            return text && text->find("\n" + line) != std::string::npos;
+        });
+    }
+    NextSessionsPlayOnePair(builtIn_);
+    // Once the server's table has listed the lines again, the renewed pair is fetched together.
+    PlayedGame game(Installed());
+    PlayOnePairUntil(game, "the renewals to be taken", [&] {
+        return std::ranges::all_of(std::array{song, chart}, [&](const std::string& path) {
+            const auto entry = ResmgrNative::Instance().GetResInfo("resources", path.substr(path.find('/') + 1));
+            return entry && entry->state == ResState::ResState_UseDownloaded && !entry->needupdate;
+        });
+    });
+    EXPECT_THAT(PlayedPair(game, builtIn_), OnePair()) << "after the renewal";
+}
+
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();
     // What a kill between the moves leaves: the song's renewal in its place, then the chart's too, unrecorded.

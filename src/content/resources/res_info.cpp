@@ -202,6 +202,7 @@ void ResInfo::TakeListedCopy(const ListedCopy& copy) {
     size = static_cast<int>(copy.size);
     hash = copy.hash;
     state = ResState::ResState_UseDownloaded;
+    lineLostOverACopy = false;
     // A check of the server during the download may have listed a newer copy than the one that came, which was
     // checked against the listing of its day: it is a good copy, but the newer one is still to be fetched, and the
     // version of the listing that the copy was is no longer known.
@@ -235,16 +236,25 @@ void ResInfo::DeleteCachedCopies() const {
     FileUtility::SafeDeleteFile(copy.string() + ".temp");
 }
 
-bool ResInfo::FallBackFromCache() {
+void ResInfo::KeepTheCachedCopysListing() {
     // The copy had passed its check, so it is the one that the server listed.
-    if (remotehash.empty()) {
-        remotehash = hash;
-        remotesize = size;
-        remotever = cachedver;
-    }
+    if (!remotehash.empty()) return;
+    remotehash = hash;
+    remotesize = size;
+    remotever = cachedver;
+}
+
+bool ResInfo::FallBackFromCache() {
+    KeepTheCachedCopysListing();
     const bool builtIn = DropCachedCopy("cannot be read");
     ResmgrNative::Instance().verLocal->Save();
     return builtIn;
+}
+
+bool ResInfo::GiveWayUntilFetchedAgain(std::string_view why) {
+    if (!HasBuiltInCopy(RelativePath())) return false;
+    KeepTheCachedCopysListing();
+    return DropCachedCopy(why);
 }
 
 void ResInfo::BeginLoad(const std::string& tag, std::string_view logPrefix, RequestCallback onLoad) {

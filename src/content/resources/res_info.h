@@ -41,6 +41,10 @@ public:
     /// The version of the server's table under whose listing the cached copy was taken; none when no copy is cached,
     /// when an older build took it, or when nothing said which listing it was.
     std::optional<int> cachedver;
+    /// The cache's table lost the file's line while a copy of it lies in the cache, so that nothing tells of which
+    /// release that copy is: the built-in copy is read, and the files read with it are read from the build too until
+    /// the file is fetched again. The tables do not hold it.
+    bool lineLostOverACopy = false;
 
     /// The digest and length that a download of this file must have, or none when nothing vouches for any.
     std::optional<ListedCopy> Expected() const;
@@ -70,6 +74,10 @@ public:
     /// A cached copy that has gone or cannot be read gives way to the built-in one, and is flagged to be fetched
     /// again under the listing that it passed. False when there is no built-in copy either. Saves the tables.
     bool FallBackFromCache();
+    /// A cached copy that must not be read now gives way to the built-in one, and is flagged to be fetched again under
+    /// the listing that it passed. Where there is no built-in copy nothing changes, and it is false. The tables are not
+    /// saved.
+    bool GiveWayUntilFetchedAgain(std::string_view why);
 
     /// Fetches the server's copy into the cache, and takes it only when it is the listed one. An answer that is
     /// another file has the server asked again for its listings, as it may have published a newer version since it
@@ -105,6 +113,8 @@ private:
                            ProgressCallback onProgress, bool keepWhole = false);
     /// Takes the file in the cached copy's place if it is the listed one, and saves the tables. Needs a listing.
     void TakeCopyInPlace(std::function<void(bool taken)> onTaken);
+    /// Keeps the cached copy's digest as what the file is to be fetched as, unless a listing names one already.
+    void KeepTheCachedCopysListing();
 };
 
 }  // namespace hm

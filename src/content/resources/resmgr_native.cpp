@@ -235,6 +235,7 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
         auto onTaken = [=, this](bool) { WithCopy(group, path, tag, onProgress, read, readable, onLoad, false); };
         return TakeTogether(group, std::move(left), std::move(listed), onTaken);
     }
+    ReadTheBuildsPairWhereALineWasLost(group, path);
     // Until the run's first check of the server has answered, what a file without a copy here would be fetched as is
     // not known, and the server may have renewed it since the copies of the files read with it came: the read waits
     // for that check, so that all of them are read of one release.
@@ -293,6 +294,23 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
         FetchRenewalFirst(group, path, onRenewed, onProgress);
     };
     read(*entry, onRead);
+}
+
+void ResmgrNative::ReadTheBuildsPairWhereALineWasLost(const std::string& group, const std::string& path) {
+    const auto members = WithPartners(group, path);
+    const bool lost = std::ranges::any_of(members, [&](const std::string& name) {
+        const auto entry = GetResInfo(group, name);
+        return entry && entry->lineLostOverACopy;
+    });
+    if (!lost) return;
+    bool changed = false;
+    for (const auto& name : members) {
+        const auto entry = GetResInfo(group, name);
+        if (entry && entry->state == ResState::ResState_UseDownloaded) {
+            changed |= entry->GiveWayUntilFetchedAgain("is read with a file whose line its table lost");
+        }
+    }
+    if (changed) verLocal->Save();
 }
 
 bool ResmgrNative::Renewal::Includes(const std::string& inGroup, const std::string& path) const {

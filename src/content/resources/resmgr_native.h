@@ -151,6 +151,9 @@ private:
     /// The renewals with the file whose moves a session left half done: one of them lies in its place, unrecorded.
     /// None when there are none such.
     std::vector<std::shared_ptr<ResInfo>> LeftBetweenMoves(const std::string& group, const std::string& path) const;
+    /// Where the table lost the line of the file or of a partner while its copy lies in the cache, the cached copies
+    /// of the others give way to the built-in ones, so that all are read of the release that the build ships.
+    void ReadTheBuildsPairWhereALineWasLost(const std::string& group, const std::string& path);
     /// Moves the whole and checked copies of partners into their places together, off the frame's thread, then records
     /// them and saves the tables. `onTaken` tells whether they were taken; if not, none has moved.
     void TakeTogether(const std::string& group, std::vector<std::shared_ptr<ResInfo>> members,

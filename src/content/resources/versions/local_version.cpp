@@ -215,6 +215,15 @@ bool LocalVersion::ReadLocalVer(const std::filesystem::path& folder, const std::
         }
         cached.linesLost = copy == ReadCopy::Part;
         if (!TakeCachedTable(std::move(cached))) upToDate = false;
+        // A built-in copy read in place of one that lies in the cache may stand for a line that the table lost, now or
+        // at an earlier start that saved what was left, until a server's table lists the group again.
+        const VerInfo& table = groups.at(group.name);
+        for (const auto& entry : table.listfiles) {
+            std::error_code ignored;
+            entry->lineLostOverACopy =
+                table.linesLost && entry->state == ResState::ResState_UseLocal &&
+                std::filesystem::is_regular_file(ResmgrNative::Instance().CachePath(entry->RelativePath()), ignored);
+        }
     }
     return upToDate;
 }
