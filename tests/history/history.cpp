@@ -552,6 +552,8 @@ private:
         if (plan.disk == DiskFault::SlowSync) {
             text += plan.releaseAt < 0 ? ", syncs hang" : fmt::format(", syncs held until {:.2f} s", plan.releaseAt);
         }
+        if (plan.disk == DiskFault::SlowTableSync)
+            text += fmt::format(", the tables' syncs held until {:.2f} s", plan.releaseAt);
         if (plan.disk == DiskFault::Full) text += fmt::format(", the disk is full from {:.2f} s", plan.fullAt);
         if (plan.disk == DiskFault::SlowDisk) text += ", the disk is slow";
         if (drawn.killAt) text += fmt::format(", a kill at {:.2f} s", *drawn.killAt);
@@ -1268,6 +1270,8 @@ private:
         // narrowest moments: each comes half as often again as each other way.
         constexpr double ways[] = {1, 1.5, 1, 1, 1.5};
         plot_->way = static_cast<Plot::Way>(std::discrete_distribution<int>(std::begin(ways), std::end(ways))(plots_));
+        plot_->heldTables =
+            plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal && std::bernoulli_distribution(0.5)(plots_);
     }
 
     bool UpdatesBetweenListings() const {
@@ -1304,7 +1308,7 @@ private:
         if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 1)
             return PublishRenewalOf(song, Renews::Both);
         if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal && plot_->stage == 1) {
-            return PublishRenewalOf(song, Renews::Audio, true);
+            return PublishRenewalOf(song, plot_->heldTables ? Renews::Both : Renews::Audio, true);
         }
         if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->stage == 1) {
             // The chart's renewal alone, on its way when the song comes again, or the renewal of the pair.
@@ -1420,6 +1424,14 @@ private:
                     plan.killAfterMoves = 1;
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
                     drawn.episode = fmt::format("the player presses {}, whose audio the server has renewed; ", song);
+                    if (plot_->heldTables) {
+                        // The renewals come whole while the tables that list them wait for the disk.
+                        plan.disk = DiskFault::SlowTableSync;
+                        plan.releaseAt = 2.5;
+                        plan.killAfterMoves = 2;
+                        plan.patience += 3;
+                        drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+                    }
                 } else if (plot_->stage == 1) {
                     // The cache takes the listing of the second renewal, and the renewal does not come.
                     CalmAndUntimed(drawn);
@@ -2049,7 +2061,9 @@ private:
             /// which it holds until the player's press has asked for the song.
             PublishBeforeThePress,
             /// The song comes, the server renews its audio alone, and a session that plays the song is killed just
-            /// after the renewal moves into its place, before the tables record it.
+            /// after the renewal moves into its place, before the tables record it. Or, `heldTables`, the server
+            /// renews the audio and the chart, the disk holds the syncs of the tables that list the renewals, and the
+            /// session is killed just after the second renewal moves into its place.
             KillAfterTheMoveOfARenewal,
             /// The song comes, the server renews its audio and its chart, the history deletes or empties one of the
             /// two copies, and a calm session plays the song, in one of the `Way`s.
@@ -2089,6 +2103,7 @@ private:
         std::string song;
         int stage = 0;
         Way way = Way::Press;
+        bool heldTables = false;
         /// The index and its kept copy before the table lost its line.
         std::optional<std::string> index, keptIndex;
     };

@@ -459,10 +459,11 @@ int RunSession(const fs::path& planFile) {
     const DiskWindows windows(plan, syncs);
     if (plan.disk == DiskFault::FailedSync) syncs.Fail(cache / plan.failedSync, EIO);
     if (plan.disk == DiskFault::SlowSync) syncs.Hold(cache);
+    if (plan.disk == DiskFault::SlowTableSync) syncs.HoldFilesIn(cache);
     std::optional<Clock::time_point> quitBegan;
     std::mutex quitMutex;
     std::jthread releaser;
-    if (plan.disk == DiskFault::SlowSync) {
+    if (plan.disk == DiskFault::SlowSync || plan.disk == DiskFault::SlowTableSync) {
         const auto began = Clock::now();
         releaser = std::jthread([&, began](std::stop_token stop) {
             while (!stop.stop_requested()) {

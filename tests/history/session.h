@@ -12,7 +12,9 @@ namespace hm {
 enum class Answers { Good, Silent, Stalled, Trickled, Portal, WrongBytes, ConvertedLineEnds, CutShort };
 
 /// What goes wrong with the disk during a session.
-enum class DiskFault { None, FailedSync, SlowSync, Full, SlowDisk };
+/// What goes wrong with the disk. A slow sync holds every sync under the cache; a slow table sync only those of the
+/// cache's tables, the files that lie directly in it.
+enum class DiskFault { None, FailedSync, SlowSync, Full, SlowDisk, SlowTableSync };
 
 /// One thing that the player does.
 struct Action {
