@@ -206,6 +206,7 @@ public:
           changes_(seed ^ 0x5bd1e995u),
           moments_(seed ^ 0x9e3779b9u),
           plots_(seed ^ 0x85ebca6bu),
+          nextTelling_(seed * 4),
           root_(Root(seed)),
           catalogue_(root_) {
         for (const char* folder : {"data", "install", "home", "plans"}) fs::create_directories(root_ / folder);
@@ -1244,34 +1245,29 @@ private:
     }
 
     /// Now and then, and at most four times a history, a story over the next sessions begins, on a song that it can be
-    /// told of.
+    /// told of. A history tells the stories in turn, from a place that its seed gives, and passes over those that no
+    /// song can be told of then: so the histories of a run each tell others, and together tell every story about as
+    /// often, however seldom the draws would meet it.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
-        // The loss of a copy of a renewed pair comes six times as often as most other stories, as it has five ways to
-        // go, and a publication between a pair's downloads twice as often, as it needs the song in the catalogue.
-        std::vector<double> weights = {1, 1, 1, 1, 1, 1, 6, 2, 1, 1, 1};
-        std::vector<std::vector<std::string>> songs(weights.size(), ListedWithoutACopy());
+        std::vector<std::vector<std::string>> songs(kindsOfPlot, ListedWithoutACopy());
         // The pair's downloads in turn need the link between them, which the song's record gives.
         std::erase_if(songs[static_cast<int>(Plot::Kind::PublishBetweenThePairsDownloads)],
                       [catalogued = Catalogued()](const auto& song) { return !catalogued.contains(song); });
         songs[static_cast<int>(Plot::Kind::PublishBetweenTheIndexAndTheTables)] = ShownButNeverListed();
         std::erase_if(songs[static_cast<int>(Plot::Kind::LoseTheTablesLastLine)],
                       [this](const auto& song) { return !LastInTheSongsTable(SongFile(song)); });
-        for (std::size_t kind = 0; kind < weights.size(); ++kind) {
-            if (songs[kind].empty()) weights[kind] = 0;
+        const auto tellings = Tellings();
+        for (std::size_t tried = 0; tried < tellings.size(); ++tried) {
+            const Telling telling = tellings[nextTelling_++ % tellings.size()];
+            const auto& those = songs[static_cast<int>(telling.kind)];
+            if (those.empty()) continue;
+            --plotsLeft_;
+            plot_ =
+                Plot{telling.kind, those.at(std::uniform_int_distribution<std::size_t>(0, those.size() - 1)(plots_)), 0,
+                     telling.way, telling.heldTables};
+            return;
         }
-        if (std::ranges::all_of(weights, [](double weight) { return weight == 0; })) return;
-        const auto kind = std::discrete_distribution<int>(weights.begin(), weights.end())(plots_);
-        --plotsLeft_;
-        const auto& those = songs[kind];
-        plot_ = Plot{static_cast<Plot::Kind>(kind),
-                     those.at(std::uniform_int_distribution<std::size_t>(0, those.size() - 1)(plots_))};
-        // A preview while the server sends a wrong chart, and a press while the chart's renewal is on its way, meet the
-        // narrowest moments: each comes half as often again as each other way.
-        constexpr double ways[] = {1, 1.5, 1, 1, 1.5};
-        plot_->way = static_cast<Plot::Way>(std::discrete_distribution<int>(std::begin(ways), std::end(ways))(plots_));
-        plot_->heldTables =
-            plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal && std::bernoulli_distribution(0.5)(plots_);
     }
 
     bool UpdatesBetweenListings() const {
@@ -2017,6 +2013,8 @@ private:
     std::mt19937 moments_;
     /// And for the stories told over several sessions.
     std::mt19937 plots_;
+    /// The place in the tellings of the next story to tell.
+    std::size_t nextTelling_;
     /// Where the history keeps its folders: a temporary one, or one under HISTORY_KEEP that stays for a look.
     std::optional<TempFolder> temporary_;
     fs::path root_;
@@ -2107,8 +2105,36 @@ private:
         /// The index and its kept copy before the table lost its line.
         std::optional<std::string> index, keptIndex;
     };
+    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::PressBeforeTheCheckListsARenewal) + 1;
+
+    /// A story to tell: its kind, and for the kinds that go several ways, the way.
+    struct Telling {
+        Plot::Kind kind;
+        Plot::Way way = Plot::Way::Press;
+        bool heldTables = false;
+    };
+
+    /// Every story that a history can tell, each way of a kind that goes several ways as a story of its own.
+    static std::vector<Telling> Tellings() {
+        std::vector<Telling> tellings;
+        for (int kind = 0; kind < kindsOfPlot; ++kind) {
+            const auto told = static_cast<Plot::Kind>(kind);
+            if (told == Plot::Kind::LoseACopyOfARenewedPair) {
+                for (int way = 0; way <= static_cast<int>(Plot::Way::PressWhileTheChartsRenewalIsOnItsWay); ++way) {
+                    tellings.push_back({told, static_cast<Plot::Way>(way)});
+                }
+            } else if (told == Plot::Kind::KillAfterTheMoveOfARenewal) {
+                tellings.push_back({told});
+                tellings.push_back({told, Plot::Way::Press, true});
+            } else {
+                tellings.push_back({told});
+            }
+        }
+        return tellings;
+    }
+
     std::optional<Plot> plot_;
-    int plotsLeft_ = 3;
+    int plotsLeft_ = 4;
     /// The next session is to be calm.
     bool calmNext_ = false;
     /// Songs that updates stopped shipping since the last session was drawn.
