@@ -206,7 +206,7 @@ public:
           changes_(seed ^ 0x5bd1e995u),
           moments_(seed ^ 0x9e3779b9u),
           plots_(seed ^ 0x85ebca6bu),
-          nextTelling_(seed * 4),
+          nextTelling_(seed * 7),
           root_(Root(seed)),
           catalogue_(root_) {
         for (const char* folder : {"data", "install", "home", "plans"}) fs::create_directories(root_ / folder);
@@ -1245,11 +1245,12 @@ private:
     }
 
     /// Now and then, and at most four times a history, a story over the next sessions begins, on a song that it can be
-    /// told of. A history tells the stories in turn, from a place that its seed gives, and passes over those that no
-    /// song can be told of then: so the histories of a run each tell others, and together tell every story about as
-    /// often, however seldom the draws would meet it.
+    /// told of. A history tells the stories in turn, from a place that its seed gives (seven places on from the
+    /// seed before, which meets every place in as many seeds as there are stories), and passes over those that no song
+    /// can be told of then: so the histories of a run each tell others, and together tell every story about as often,
+    /// however seldom the draws would meet it.
     void StartPlot() {
-        if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.4)(plots_)) return;
+        if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.5)(plots_)) return;
         std::vector<std::vector<std::string>> songs(kindsOfPlot, ListedWithoutACopy());
         // The pair's downloads in turn need the link between them, which the song's record gives.
         std::erase_if(songs[static_cast<int>(Plot::Kind::PublishBetweenThePairsDownloads)],
