@@ -1314,7 +1314,10 @@ private:
             const bool audio =
                 plot_->way == Plot::Way::Preview || chartAlone || std::bernoulli_distribution(0.5)(plots_);
             const std::string path = audio ? SongFile(song) : ChartFile(song);
-            const bool emptied = std::bernoulli_distribution(0.5)(plots_);
+            // A copy that is gone leaves the pair half on the device; an emptied one is still a copy until it is read.
+            const bool emptied =
+                std::bernoulli_distribution(0.5)(plots_) && plot_->way != Plot::Way::PressBeforeTheCheck;
+            plot_->lost = path;
             std::error_code ignored;
             if (emptied) {
                 std::ofstream(Cache() / path, std::ios::binary | std::ios::trunc).flush();
@@ -1388,8 +1391,10 @@ private:
                         how = "previews";
                     } else if (plot_->way == Plot::Way::PressBeforeTheCheck) {
                         // What the lost file is to be fetched as, and what comes with it, is known once the check
-                        // has answered.
+                        // has answered: fetched before, under the listing that the server has replaced since, it
+                        // would come in vain and be fetched again.
                         HoldFromTheStart(drawn, {serverIndexPath});
+                        plot_->askedBefore = Asked(plot_->lost);
                         drawn.watch = [this, index = drawn.held.back()](double seconds) {
                             if (seconds > 0.8) server_.Release(index);
                             return false;
@@ -1548,6 +1553,11 @@ private:
             return line && bytes && line->hash == Sha1Base64(*bytes);
         };
         bool next = false;
+        if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->way == Plot::Way::PressBeforeTheCheck &&
+            plot_->stage == 1 && Asked(plot_->lost) > plot_->askedBefore + 1) {
+            Fault(fmt::format("{}, lost from a pair half on the device, was fetched {} times in the session",
+                              plot_->lost, Asked(plot_->lost) - plot_->askedBefore));
+        }
         if (BringsTheSongFirst() && plot_->stage == 0) {
             next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
                    copy(SongFile(song)) == served.at(SongFile(song));
@@ -2103,6 +2113,10 @@ private:
         int stage = 0;
         Way way = Way::Press;
         bool heldTables = false;
+        /// The copy that the history took from a renewed pair, and how often the server had been asked for it before
+        /// the session after the loss.
+        std::string lost;
+        std::size_t askedBefore = 0;
         /// The index and its kept copy before the table lost its line.
         std::optional<std::string> index, keptIndex;
     };
