@@ -1080,19 +1080,21 @@ private:
         return true;
     }
 
-    /// Holds the server's answers to these files from the start of the session, each made when it is released.
-    void HoldFromTheStart(Drawn& drawn, const std::vector<std::string>& files) {
+    /// Holds the server's answers to these files from the start of the session, each made when it is released, or when
+    /// it was asked for.
+    void HoldFromTheStart(Drawn& drawn, const std::vector<std::string>& files, bool answerAsReleased = true) {
         for (const auto& file : files) {
             drawn.held.push_back("/android/" + file);
-            server_.Hold(drawn.held.back(), true);
+            server_.Hold(drawn.held.back(), answerAsReleased);
         }
     }
 
     /// A watch that publishes as soon as the session's first request for the index has come, which the server holds
-    /// from the start until the `awaited` file has been asked for and half a second more, or for six seconds.
+    /// from the start until the `awaited` file has been asked for and half a second more, or for six seconds. The index
+    /// answered is the one that it had when asked, so that the check lists nothing of the publication.
     void PublishOnTheIndex(Drawn& drawn, const std::string& awaited) {
         const std::string index = std::string("/android/") + serverIndexPath;
-        HoldFromTheStart(drawn, {serverIndexPath});
+        HoldFromTheStart(drawn, {serverIndexPath}, false);
         struct Watch {
             std::size_t indexAsked, awaitedAsked;
             bool published = false, held = true;
@@ -2067,7 +2069,7 @@ private:
             /// plays the song while the audio's renewal is on its way.
             PreviewThenRenewal,
             /// One session: the server publishes a renewal of the song as soon as the check has asked for its index,
-            /// which it holds until the player's press has asked for the song.
+            /// which it holds, as it was when asked, until the player's press has asked for the song.
             PublishBeforeThePress,
             /// The song comes, the server renews its audio alone, and a session that plays the song is killed just
             /// after the renewal moves into its place, before the tables record it. Or, `heldTables`, the server
