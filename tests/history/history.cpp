@@ -1019,7 +1019,8 @@ private:
             drawn.episode = "the player presses a song that the update dropped at once; ";
             return;
         }
-        if (!drawn.offline && drawn.plan.disk == DiskFault::SlowSync && ExtraChance(0.5) &&
+        // Most often over a disk that was to be slow to sync anyway.
+        if (!drawn.offline && !drawn.calm && ExtraChance(drawn.plan.disk == DiskFault::SlowSync ? 0.5 : 0.08) &&
             AskTwiceDuringACheck(drawn)) {
             return;
         }
@@ -1600,12 +1601,20 @@ private:
         }
         drawn.stallShare.erase(SongFile(song));
         auto& actions = drawn.plan.actions;
-        // The preview's download comes whole while the player waits, and its check waits for the disk.
+        // The preview's download comes whole while the player waits, and its check waits for the disk, which lets go
+        // only a second after the press, and no kill comes before.
+        const double home = ExtraBetween(0.3, 0.8), run = ExtraBetween(0.2, 0.6);
         actions.insert(actions.begin(), {{Action::Kind::Home, "", 0.2},
                                          {Action::Kind::Preview, song, 0},
-                                         {Action::Kind::Home, "", ExtraBetween(0.3, 0.8)},
-                                         {Action::Kind::EnterRun, "", ExtraBetween(0.2, 0.6)},
+                                         {Action::Kind::Home, "", home},
+                                         {Action::Kind::EnterRun, "", run},
                                          {Action::Kind::Play, song, 0}});
+        SessionPlan& plan = drawn.plan;
+        plan.disk = DiskFault::SlowSync;
+        plan.failedSync.clear();
+        plan.releaseAt = 0.2 + home + run + 1;
+        drawn.killAt.reset();
+        plan.killAfterSyncs = plan.killAfterRenames = plan.killAfterMoves = plan.killInSave = plan.killAtHandOver = 0;
         drawn.episode = fmt::format("the player previews {}, enters a run and presses it; ", song);
         return true;
     }
