@@ -1603,7 +1603,7 @@ private:
         auto& actions = drawn.plan.actions;
         // The preview's download comes whole while the player waits, and its check waits for the disk, which lets go
         // only a second after the press, and no kill comes before.
-        const double home = ExtraBetween(0.3, 0.8), run = ExtraBetween(0.2, 0.6);
+        const double home = ExtraBetween(0.6, 1.2), run = ExtraBetween(0.2, 0.6);
         actions.insert(actions.begin(), {{Action::Kind::Home, "", 0.2},
                                          {Action::Kind::Preview, song, 0},
                                          {Action::Kind::Home, "", home},
@@ -1613,6 +1613,8 @@ private:
         plan.disk = DiskFault::SlowSync;
         plan.failedSync.clear();
         plan.releaseAt = 0.2 + home + run + 1;
+        drawn.lateBy.clear();
+        drawn.publishAt.reset();
         drawn.killAt.reset();
         plan.killAfterSyncs = plan.killAfterRenames = plan.killAfterMoves = plan.killInSave = plan.killAtHandOver = 0;
         drawn.episode = fmt::format("the player previews {}, enters a run and presses it; ", song);
