@@ -2142,7 +2142,9 @@ private:
         bool heldTables = false;
     };
 
-    /// Every story that a history can tell, each way of a kind that goes several ways as a story of its own.
+    /// Every story that a history can tell, each way of a kind that goes several ways as a story of its own. The kill
+    /// while the tables wait for the disk comes twice, once at the end, as its song must have come in a calm session
+    /// first and its session must meet the moves before the disk lets go.
     static std::vector<Telling> Tellings() {
         std::vector<Telling> tellings;
         for (int kind = 0; kind < kindsOfPlot; ++kind) {
@@ -2158,6 +2160,7 @@ private:
                 tellings.push_back({told});
             }
         }
+        tellings.push_back({Plot::Kind::KillAfterTheMoveOfARenewal, Plot::Way::Press, true});
         return tellings;
     }
 
