@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -771,6 +772,87 @@ TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionT
         }
         EXPECT_EQ(PlayedPair(game, older), "new song, new chart")
             << (chartMoved ? "both moved" : "the song moved") << (chartFirst ? ", the chart read first" : "");
+    }
+}
+
+TEST_F(RenewedPair, AChartRenewedInItsPlaceWhoseSongsRenewalAPowerCutUndidIsNeverReadWithTheOlderSong) {
+    const Files older = QuitAfterTheSongsRenewal();
+    server_.Release("/android/" + chart);
+    // A kill after both moves, and a power cut that undid only the song's: the chart's renewal lies in its place,
+    // unrecorded, beside the song's older copy, whose renewal is gone or was never whole.
+    const fs::path partial = Cached(song).string() + ".temp";
+    ASSERT_TRUE(ReadFile(Cached(song)) == older.at(song));
+    ASSERT_FALSE(WriteFileAtomically(Cached(chart), renewed_.at(chart)));
+    fs::remove(partial);
+    const Files left = FilesUnder(data_.Path() / "vercache");
+    const auto recordsTheRenewal = [&](const std::string& path) {
+        const auto entry = ResmgrNative::Instance().GetResInfo("resources", path.substr(path.find('/') + 1));
+        return entry->state == ResState::ResState_UseDownloaded && !entry->needupdate &&
+               std::cmp_equal(entry->size, renewed_.at(path).size());
+    };
+    for (const bool cut : {false, true}) {
+        fs::remove_all(data_.Path() / "vercache");
+        for (const auto& [path, bytes] : left) {
+            ASSERT_FALSE(WriteFileAtomically(data_.Path() / "vercache" / path, bytes));
+        }
+        const std::string& bytes = renewed_.at(song);
+        if (cut) {
+            ASSERT_FALSE(WriteFileAtomically(partial, bytes.substr(0, bytes.size() / 2)));
+        }
+        {
+            // Offline nothing renews the song, so the chart's renewal is left unread and unrecorded.
+            GameSetup offline = Installed();
+            offline.settings.resourceServerUrl.clear();
+            PlayedGame game(offline);
+            TapTheWayHome(game.player);
+            EXPECT_NE(PlayedPair(game, older), "old song, new chart") << "offline" << (cut ? ", the song's cut" : "");
+            EXPECT_TRUE(ReadFile(Cached(chart)) == renewed_.at(chart)) << "the chart's renewal is kept for the song's";
+            EXPECT_EQ(recordsTheRenewal(song), recordsTheRenewal(chart))
+                << "offline" << (cut ? ", the song's cut" : "");
+        }
+        PlayedGame game(Installed());
+        TapTheWayHome(game.player);
+        EXPECT_EQ(PlayedPair(game, older), "new song, new chart") << "online" << (cut ? ", the song's cut" : "");
+    }
+}
+
+TEST_F(RenewedPair, APairsRenewalsLieOnTheDiskBesideTheirPlacesBeforeEitherMovesIntoIt) {
+    Files older;
+    {
+        PlayedGame game(Installed());
+        older = FetchTheOlderPair(game);
+    }
+    // A power loss keeps a move only once its folder is synced, and the two files lie in two folders: were the
+    // second renewal not on the disk beside its place before the first move, a loss after that move would leave the
+    // moved file with the other's older copy and nothing to renew it with.
+    std::mutex guard;
+    std::vector<std::pair<std::string, fs::path>> events;
+    const auto record = [&](std::string what, const fs::path& path) {
+        const std::scoped_lock lock(guard);
+        events.emplace_back(std::move(what), fs::weakly_canonical(path));
+    };
+    ControlledSyncs syncs;
+    syncs.Observe({.afterSync = [&](const fs::path& path) { record("sync", path); },
+                   .afterRename = [&](const fs::path&, const fs::path& to) { record("move", to); }});
+    PlayedGame game(Installed());
+    TapTheWayHome(game.player);
+    EXPECT_THAT(PlayedPair(game, older), OnePair());
+    game.WaitFor("the pair in its places", [&] {
+        return ReadFile(Cached(song)) == renewed_.at(song) && ReadFile(Cached(chart)) == renewed_.at(chart);
+    });
+
+    const std::scoped_lock lock(guard);
+    const auto place = [&](const std::string& path) { return fs::weakly_canonical(Cached(path)); };
+    const auto firstMove = std::ranges::find_if(events, [&](const auto& event) {
+        return event.first == "move" && (event.second == place(song) || event.second == place(chart));
+    });
+    ASSERT_NE(firstMove, events.end());
+    for (const auto& path : {song, chart}) {
+        const fs::path partial = place(path).string() + ".temp";
+        for (const auto& synced : {partial, partial.parent_path()}) {
+            EXPECT_TRUE(std::find(events.begin(), firstMove, std::pair{std::string("sync"), synced}) != firstMove)
+                << synced.filename() << " was not synced before the first move";
+        }
     }
 }
 

@@ -285,6 +285,13 @@ void ResInfo::BeginLoad(const std::string& tag, std::string_view logPrefix, Requ
         // copy's place: checked against the listing, it is taken.
         const auto expected = self->Expected();
         if (!request.Failed() && self->needupdate && expected && length == expected->size) {
+            // Taken alone, a renewal would be read with the older copies of the files read with it: it waits, left in
+            // its place, for their renewals to come and take it with them, and is not read until then.
+            if (ResmgrNative::Instance().RenewedWithPartners(self->group, self->name)) {
+                WebRequest waiting(request.Url());
+                waiting.Abort("The renewal of " + self->RelativePath() + " waits for its partners'");
+                return onLoad(waiting, resultTag);
+            }
             return self->TakeCopyInPlace([=](bool taken) {
                 if (taken) return self->BeginLoad(tag, logPrefix, onLoad);
                 fallBack();

@@ -374,14 +374,21 @@ std::vector<std::shared_ptr<ResInfo>> ResmgrNative::LeftBetweenMoves(const std::
     if (renewing_ && renewing_->Includes(group, path)) return {};
     auto renewals = RenewalsWith(group, path);
     if (renewals.size() < 2) return {};
-    const bool oneInPlace = std::ranges::any_of(renewals, [this](const auto& entry) {
-        // Only the lengths are compared here: the move takes the copies only once they are checked.
-        std::error_code missing;
-        const auto length = std::filesystem::file_size(CachePath(entry->RelativePath()), missing);
-        const bool recorded = entry->state == ResState::ResState_UseDownloaded && std::cmp_equal(length, entry->size);
-        return !missing && !recorded && length == entry->Expected()->size;
-    });
+    const bool oneInPlace = std::ranges::any_of(renewals, [this](const auto& entry) { return RenewalInPlace(*entry); });
     return oneInPlace ? renewals : std::vector<std::shared_ptr<ResInfo>>{};
+}
+
+bool ResmgrNative::RenewalInPlace(const ResInfo& entry) const {
+    // Only the lengths are compared here: the move takes the copies only once they are checked.
+    const auto listed = entry.Expected();
+    std::error_code missing;
+    const auto length = std::filesystem::file_size(CachePath(entry.RelativePath()), missing);
+    const bool recorded = entry.state == ResState::ResState_UseDownloaded && std::cmp_equal(length, entry.size);
+    return !missing && !recorded && listed && length == listed->size;
+}
+
+bool ResmgrNative::RenewedWithPartners(const std::string& group, const std::string& path) const {
+    return RenewalsWith(group, path).size() > 1;
 }
 
 void ResmgrNative::RenewInBackground(const std::string& group, const std::string& path) {
@@ -492,9 +499,10 @@ void ResmgrNative::HandOnAfterRenewal(const std::string& group, Renewal::Waiting
     const auto entry = GetResInfo(group, path);
     if (taken && !entry->HasNewerListedCopy()) {
         if (onFinish) onFinish(*entry, std::nullopt);
-    } else if (!taken && LacksCopy(group, path) && RenewalsWith(group, path).size() > 1) {
+    } else if (!taken && (LacksCopy(group, path) || RenewalInPlace(*entry)) && RenewalsWith(group, path).size() > 1) {
         // Alone, a file without a copy here would come of the server's newest release, beside partners' copies of
-        // an older one: it is given up with their renewals, for a later load to fetch with them.
+        // an older one, and so would a renewal that lies in its place unrecorded, which the download would take: it is
+        // given up with their renewals, for a later load to fetch with them.
         const std::string error = "The renewals read with " + entry->RelativePath() + " are still to come";
         if (onFinish) onFinish(*entry, error);
     } else {

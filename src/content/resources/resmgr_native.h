@@ -104,6 +104,9 @@ public:
     bool MixesCopies(const std::string& group, const std::string& path) const;
     /// The file has no copy here: none was fetched, or the one fetched has gone.
     bool LacksCopy(const std::string& group, const std::string& name) const;
+    /// Partners of the file list renewals too, or are to be fetched with its renewal, so that its renewal is taken only
+    /// together with theirs.
+    bool RenewedWithPartners(const std::string& group, const std::string& path) const;
 
     /// Fetches the file's listed copy for a read that cannot take the copy here, or finds none, or for a download that
     /// came of an older listing, together with its partners' renewals, ahead of the renewals in the background.
@@ -151,6 +154,9 @@ private:
     /// The renewals with the file whose moves a session left half done: one of them lies in its place, unrecorded.
     /// None when there are none such.
     std::vector<std::shared_ptr<ResInfo>> LeftBetweenMoves(const std::string& group, const std::string& path) const;
+    /// The entry's listed renewal lies in its place, unrecorded, as a session that ended between the moves of partners
+    /// leaves it.
+    bool RenewalInPlace(const ResInfo& entry) const;
     /// Where the table lost the line of the file or of a partner while its copy lies in the cache, the cached copies
     /// of the others give way to the built-in ones, so that all are read of the release that the build ships.
     void ReadTheBuildsPairWhereALineWasLost(const std::string& group, const std::string& path);

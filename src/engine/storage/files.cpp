@@ -120,11 +120,17 @@ void RemoveLeftoverWrites(const std::filesystem::path& folder, Abandonment* owne
     }
 }
 
-DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, Abandonment* owner) {
-    DurableMove move{.error = Sync(from, 0)};
+DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, Abandonment* owner,
+                            Bytes bytes) {
+    DurableMove move{.error = bytes == Bytes::Durable ? std::error_code() : Sync(from, 0)};
     if (!move.error) move.error = RenameFor(owner, from, to);
     if (!move.error) move.folderError = SyncFolderOf(to);
     return move;
+}
+
+std::error_code MakeDurable(const std::filesystem::path& path) {
+    const std::error_code error = Sync(path, 0);
+    return error ? error : SyncFolderOf(path);
 }
 
 std::shared_ptr<CloseWait> DiskWorkAtQuit() {

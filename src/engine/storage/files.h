@@ -41,9 +41,16 @@ struct DurableMove {
 /// it takes that place, and the place is on the disk when this returns, so that a power loss leaves either the old
 /// file or the whole new one, never a file of the right length that holds nothing. A folder that cannot be synced does
 /// not undo the move: the file is in its place, and `folderError` says why that may not last. Work that `owner` has
-/// abandoned by the time the file is on the disk moves nothing, and fails with `operation_canceled`.
+/// abandoned by the time the file is on the disk moves nothing, and fails with `operation_canceled`. A file that
+/// `MakeDurable` made last is not synced again.
+enum class Bytes { Unsynced, Durable };
 [[nodiscard]] DurableMove MoveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to,
-                                          Abandonment* owner = nullptr);
+                                          Abandonment* owner = nullptr, Bytes bytes = Bytes::Unsynced);
+
+/// Makes a finished file last under its own name: its bytes and its folder's entry for it are on the disk when this
+/// returns, so that a power loss leaves it whole where it lies. Files that must take their places together are made
+/// so before the first moves, so that a power loss amid the moves leaves each either in its place or whole beside it.
+[[nodiscard]] std::error_code MakeDurable(const std::filesystem::path& path);
 
 /// The wait that a quit gives, all together, to the work that the application leaves on the disk, after which that work
 /// is abandoned: what it wrote is then either as it was or whole, and taken or written again by the next session.

@@ -182,10 +182,18 @@ Checked MoveAll(const std::vector<DownloadTaskHandler::Partner>& partners, Aband
         if (std::filesystem::file_size(partial, missing) >= expected.size && !missing) Delete(partial, owner);
         return {Checked::Outcome::NotListed};
     }
+    // A power loss amid the moves must not leave one partner renewed and the other's renewal gone: each lies whole
+    // under its partial name first, so that the next session finds the rest beside their places and moves them.
+    const Bytes bytes = toMove.size() > 1 ? Bytes::Durable : Bytes::Unsynced;
+    if (bytes == Bytes::Durable) {
+        for (const auto& target : toMove) {
+            if (const auto error = MakeDurable(PartialPath(target))) return {Checked::Outcome::NotMoved, {}, {error}};
+        }
+    }
     Checked checked{Checked::Outcome::InPlace};
     for (const auto& target : toMove) {
         ClearFolder(target, owner);
-        checked.move = MoveFileDurably(PartialPath(target), target, &owner);
+        checked.move = MoveFileDurably(PartialPath(target), target, &owner, bytes);
         if (checked.move.error) return {Checked::Outcome::NotMoved, {}, checked.move};
     }
     return checked;
