@@ -918,7 +918,9 @@ private:
                 const std::string path = file == 0 ? SongFile(song) : ChartFile(song);
                 const auto line = CachedLine(path);
                 const auto bytes = ReadFile(Cache() / path);
-                if (!line || !bytes || damaged_.contains(path) || line->hash != Sha1Base64(*bytes)) break;
+                // A file that damage hit is judged again once a published copy of it is recorded in its place.
+                if (!line || !bytes || line->hash != Sha1Base64(*bytes)) break;
+                if (damaged_.contains(path) && !allowed_[path].contains(line->hash)) break;
                 digests[file] = line->hash;
             }
             if (!digests[0] || !digests[1] || pairs_[song].contains({*digests[0], *digests[1]})) continue;
@@ -1197,6 +1199,16 @@ private:
         return songs;
     }
 
+    /// The songs that the build ships and the server has, which the server can renew in its next version.
+    std::vector<std::string> RenewableBuiltIn() {
+        std::vector<std::string> songs;
+        if (serverVersion_ < build_ || LatestRelease() != serverVersion_) return songs;
+        for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
+            if (shipped_.contains(song)) songs.push_back(song);
+        }
+        return songs;
+    }
+
     /// The songs that the song list of the next session can show: its catalogue is the songs' table as the start reads
     /// it, the build's or the cache's copy, and stays so for the session. A song that only a later table lists is not
     /// shown, and nothing links its audio with its chart, so the game cannot keep them of one release.
@@ -1261,6 +1273,12 @@ private:
         songs[static_cast<int>(Plot::Kind::PublishBetweenTheIndexAndTheTables)] = ShownButNeverListed();
         std::erase_if(songs[static_cast<int>(Plot::Kind::LoseTheTablesLastLine)],
                       [this](const auto& song) { return !LastInTheSongsTable(SongFile(song)); });
+        // A publication that the kill's session saves, and any song for the calm session after it to press.
+        if (serverVersion_ + 1 >= build_) {
+            songs[static_cast<int>(Plot::Kind::KillBetweenATablesRenameAndItsKeptCopy)] =
+                SongsOf(ReleaseOf(serverVersion_));
+        }
+        songs[static_cast<int>(Plot::Kind::LoseTheLineOfABuiltInSongsRenewal)] = RenewableBuiltIn();
         const auto tellings = Tellings();
         for (std::size_t tried = 0; tried < tellings.size(); ++tried) {
             const Telling telling = tellings[nextTelling_++ % tellings.size()];
@@ -1334,6 +1352,31 @@ private:
         }
         if (plot_->kind == Plot::Kind::PressBeforeTheCheckListsARenewal) {
             return PublishRenewalOf(song, Renews::Audio, true);
+        }
+        if (plot_->kind == Plot::Kind::KillBetweenATablesRenameAndItsKeptCopy && plot_->stage == 0) {
+            ++serverVersion_;
+            Publish();
+            return fmt::format("the server publishes version {}; ", serverVersion_);
+        }
+        if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 0) {
+            return PublishRenewalOf(song, Renews::Both, true);
+        }
+        if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 1) {
+            const std::string audio = SongFile(song).substr(SongFile(song).find('/') + 1) + "|";
+            const std::string chart = ChartFile(song).substr(ChartFile(song).find('/') + 1) + "|";
+            for (const fs::path& table : SongsTableCopies()) {
+                const std::string text = ReadFile(table).value_or("");
+                const auto line = text.find("\n" + audio);
+                if (line == std::string::npos || text.find("\n" + chart) > line) continue;
+                fs::resize_file(table, line + 1);
+                damaged_.insert(fs::path(table).lexically_relative(Cache()));
+            }
+            ForgetGroupOf(GroupTableName(groups[1]));
+            lastCalm_.reset();
+            return fmt::format(
+                "the songs' table and its kept copy are cut before the line of {}'s audio, after its "
+                "chart's; ",
+                song);
         }
         if (plot_->kind == Plot::Kind::LoseTheTablesLastLine && plot_->stage == 0) {
             plot_->index = ReadFile(Cache() / indexPath);
@@ -1517,6 +1560,30 @@ private:
                         "the index that vouched for the whole table is back; the player waits for {} at once; ", song);
                 }
                 break;
+            case Plot::Kind::KillBetweenATablesRenameAndItsKeptCopy:
+                CalmAndUntimed(drawn);
+                if (plot_->stage == 0) {
+                    drawn.calm = false;
+                    plan.killInSave = std::uniform_int_distribution(1, 3)(plots_);
+                    plan.killInSaveAfterRename = true;
+                    plan.actions = {{Action::Kind::Home, "", 1}};
+                    drawn.episode = "";
+                } else {
+                    without({{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}});
+                    drawn.episode = "a calm session, with nothing published since the kill; ";
+                }
+                break;
+            case Plot::Kind::LoseTheLineOfABuiltInSongsRenewal:
+                if (plot_->stage == 0) {
+                    CalmAndUntimed(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+                } else {
+                    Offline(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 1}};
+                    drawn.episode = "the game starts offline and reads what is left; ";
+                }
+                break;
             case Plot::Kind::PublishBetweenTheIndexAndTheTables: {
                 // The check reads the index of one version and the tables of the next, which renews the song.
                 CalmAndUntimed(drawn);
@@ -1578,6 +1645,15 @@ private:
         } else if (plot_->kind == Plot::Kind::PreviewThenRenewal && plot_->stage == 0) {
             std::error_code ignored;
             next = recorded(SongFile(song)) && !fs::exists(Cache() / ChartFile(song), ignored);
+        } else if (plot_->kind == Plot::Kind::KillBetweenATablesRenameAndItsKeptCopy && plot_->stage == 0) {
+            // The kill came where it was aimed: a table's kept copy is behind its newest.
+            next = std::ranges::any_of(
+                std::array{std::string(indexPath), GroupTableName(groups[0]), GroupTableName(groups[1])},
+                [&](const std::string& path) { return copy(path) != ReadFile(Cache() / "Ver:last-good" / path); });
+        } else if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 0) {
+            next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
+                   copy(SongFile(song)) == served.at(SongFile(song)) &&
+                   copy(ChartFile(song)) == served.at(ChartFile(song));
         }
         if (next) {
             ++plot_->stage;
@@ -2104,6 +2180,15 @@ private:
             /// One session: the server has renewed the song's audio since its listing here, and the player presses the
             /// song at once; the check answers while the audio is on its way, which comes of the renewal.
             PressBeforeTheCheckListsARenewal,
+            /// The server publishes, and a session is killed just after a table's newest copy is renamed into place,
+            /// before its kept copy is written; a calm session, with nothing published since, then saves the same
+            /// listing, which must leave the kept copy whole again.
+            KillBetweenATablesRenameAndItsKeptCopy,
+            /// On a song that the build ships: the server renews its audio and its chart, which a calm session brings;
+            /// then the songs' table and its kept copy are cut at the line end before the audio's line, so that the
+            /// chart's renewal keeps its line and the audio's loses it, and an offline session that does not read the
+            /// song reads and saves what is left, before the inspection plays it.
+            LoseTheLineOfABuiltInSongsRenewal,
         };
         /// How the session after the loss of a copy of a renewed pair goes.
         enum class Way {
@@ -2133,7 +2218,7 @@ private:
         /// The index and its kept copy before the table lost its line.
         std::optional<std::string> index, keptIndex;
     };
-    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::PressBeforeTheCheckListsARenewal) + 1;
+    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::LoseTheLineOfABuiltInSongsRenewal) + 1;
 
     /// A story to tell: its kind, and for the kinds that go several ways, the way.
     struct Telling {
