@@ -281,6 +281,7 @@ public:
         for (const auto& path : drawn.held) server_.Release(path);
         if (!report) return false;
         const std::string lost = power ? power->Cut() : "";
+        const std::string between = LoseThePartialBetweenTheMoves();
         const auto requested = RequestedSince(requestsBefore);
         CheckSession(drawn, *report, readable);
         CheckEachDownloadCheckedOnce(drawn, *report, requestsBefore, partialsBefore);
@@ -311,6 +312,7 @@ public:
                                          : fmt::format("; {} did not start", play.song);
         }
         if (power) story.back() += "; " + lost;
+        story.back() += between;
 
         SessionPlan inspection = Base();
         inspection.inspect = true;
@@ -319,7 +321,8 @@ public:
             if (!played_.contains(song)) inspection.songsToPlay.push_back(song);
         }
         const bool calm = drawn.calm && finished && !drawn.publishAt;
-        if (const auto inspected = Run(inspection, std::nullopt)) {
+        const auto inspected = Run(inspection, std::nullopt);
+        if (inspected) {
             CheckInspection(*inspected, calm ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
             const auto unversioned = Unversioned();
             CheckPairs("offline", *inspected, unversioned, true);
@@ -333,6 +336,8 @@ public:
                 Fault(fmt::format("offline, {} is not in the song list, though it played before or is built in", song));
             }
         }
+        // Until it is fetched again, the song whose pair the history broke does not play offline.
+        for (const auto& song : std::exchange(brokenPairs_, {})) played_.erase(song);
         CheckFolders();
         CheckDiskUse(leftovers);
         CheckNothingFetchedAgain(calm, requested);
@@ -797,6 +802,7 @@ private:
 
     void CheckInspection(const SessionReport& report, const std::optional<std::set<std::string>>& touched) {
         for (const auto& play : report.plays) {
+            if (!play.arrived && brokenPairs_.contains(play.song)) continue;
             if (!play.arrived || play.seconds > playSeconds) {
                 Fault(fmt::format("offline, {} {}", play.song,
                                   play.arrived ? fmt::format("started only after {:.2f} s", play.seconds)
@@ -1301,7 +1307,8 @@ private:
     /// The plot's first session brings the song, pressed in a calm session.
     bool BringsTheSongFirst() const {
         return UpdatesBetweenListings() || plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal ||
-               plot_->kind == Plot::Kind::LoseACopyOfARenewedPair;
+               plot_->kind == Plot::Kind::LoseACopyOfARenewedPair ||
+               plot_->kind == Plot::Kind::LoseThePartialOfAPairBetweenItsMoves;
     }
 
     /// What the plot's stage changes before its session is drawn.
@@ -1327,6 +1334,9 @@ private:
             return PublishRenewalOf(song, Renews::Both);
         if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal && plot_->stage == 1) {
             return PublishRenewalOf(song, plot_->heldTables ? Renews::Both : Renews::Audio, true);
+        }
+        if (plot_->kind == Plot::Kind::LoseThePartialOfAPairBetweenItsMoves && plot_->stage == 1) {
+            return PublishRenewalOf(song, Renews::Both, true);
         }
         if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->stage == 1) {
             // The chart's renewal alone, on its way when the song comes again, or the renewal of the pair.
@@ -1413,6 +1423,7 @@ private:
             case Plot::Kind::UpdateToTheListedRenewal:
             case Plot::Kind::KillAfterTheMoveOfARenewal:
             case Plot::Kind::LoseACopyOfARenewedPair:
+            case Plot::Kind::LoseThePartialOfAPairBetweenItsMoves:
                 if (plot_->stage == 0) {
                     CalmAndUntimed(drawn);
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
@@ -1464,6 +1475,13 @@ private:
                         plan.patience += 2;
                     }
                     drawn.episode = fmt::format("the player {} {}, whose pair the server has renewed; ", how, song);
+                } else if (plot_->kind == Plot::Kind::LoseThePartialOfAPairBetweenItsMoves) {
+                    // The chart's renewal moves first, as the moves go in the order of their paths.
+                    CalmAndUntimed(drawn);
+                    drawn.calm = false;
+                    plan.killAfterMoves = 1;
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
                 } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
                     // The renewal of the song's audio, its only download, moves into its place before the tables
                     // record it.
@@ -1610,6 +1628,27 @@ private:
                                   {{Action::Kind::Home, "", 1}, {Action::Kind::Play, plot_->song, 0}});
         drawn.plan.patience += 4;
         drawn.episode = fmt::format("the player presses {}, which has no copy here; ", plot_->song);
+    }
+
+    /// Where the plot's session was killed between the moves of the song's pair, with the chart's renewal in its place
+    /// and the audio's whole beside it, deletes the audio's: the pair on the device is then of no one release, and the
+    /// chart's renewal must wait for the audio's, which only a server can send again. Tells what it did.
+    std::string LoseThePartialBetweenTheMoves() {
+        if (!plot_ || plot_->kind != Plot::Kind::LoseThePartialOfAPairBetweenItsMoves || plot_->stage != 1) return "";
+        const std::string& song = plot_->song;
+        const Files served = OnTheServer();
+        const fs::path partial = Cache() / (SongFile(song) + ".temp");
+        if (ReadFile(Cache() / ChartFile(song)) != served.at(ChartFile(song)) ||
+            ReadFile(Cache() / SongFile(song)) == served.at(SongFile(song)) ||
+            ReadFile(partial) != served.at(SongFile(song))) {
+            return "";
+        }
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        brokenPairs_.insert(song);
+        lastCalm_.reset();
+        return fmt::format("; the history deletes {}, left beside its place between the moves",
+                           SongFile(song) + ".temp");
     }
 
     /// Moves the plot on when its session left what the next stage needs, and ends it otherwise.
@@ -2136,6 +2175,8 @@ private:
     std::map<std::string, std::string> lastReads_;
     /// Songs that played, and so must play again offline.
     std::set<std::string> played_;
+    /// Songs whose pair on the device the history broke since the session, which need not play offline.
+    std::set<std::string> brokenPairs_;
     /// The copies that a cache without versions holds, by their digests.
     std::map<std::string, std::string> unversioned_;
     /// And the listings without versions of copies still to be fetched, by the digests that they list.
@@ -2180,6 +2221,10 @@ private:
             /// One session: the server has renewed the song's audio since its listing here, and the player presses the
             /// song at once; the check answers while the audio is on its way, which comes of the renewal.
             PressBeforeTheCheckListsARenewal,
+            /// The song comes, the server renews its audio and its chart, and a session that plays the song is killed
+            /// just after the first renewal, the chart's, moves into its place; the history then deletes the audio's
+            /// renewal, whole beside its place, before the offline inspection reads the song.
+            LoseThePartialOfAPairBetweenItsMoves,
             /// The server publishes, and a session is killed just after a table's newest copy is renamed into place,
             /// before its kept copy is written; a calm session, with nothing published since, then saves the same
             /// listing, which must leave the kept copy whole again.
