@@ -295,7 +295,9 @@ public:
         CheckTablesParse();
         CheckRecordedPairs();
         for (const auto& play : report->plays) {
-            if (play.arrived) played_.insert(play.song);
+            if (!play.arrived) continue;
+            played_.insert(play.song);
+            brokenPairs_.erase(play.song);
         }
         // A kill at a hand-over may come before the play is reported: both parts have come, so it could have begun.
         for (const auto& [song, parts] : report->handedOver) {
@@ -336,8 +338,8 @@ public:
                 Fault(fmt::format("offline, {} is not in the song list, though it played before or is built in", song));
             }
         }
-        // Until it is fetched again, the song whose pair the history broke does not play offline.
-        for (const auto& song : std::exchange(brokenPairs_, {})) played_.erase(song);
+        // Until it is fetched again, a song whose pair the history broke need not play offline.
+        for (const auto& song : brokenPairs_) played_.erase(song);
         CheckFolders();
         CheckDiskUse(leftovers);
         CheckNothingFetchedAgain(calm, requested);
@@ -635,6 +637,7 @@ private:
     std::set<std::string> Readable() const {
         std::set<std::string> songs = played_;
         songs.insert(shipped_.begin(), shipped_.end());
+        for (const auto& song : brokenPairs_) songs.erase(song);
         return songs;
     }
 
@@ -2175,7 +2178,8 @@ private:
     std::map<std::string, std::string> lastReads_;
     /// Songs that played, and so must play again offline.
     std::set<std::string> played_;
-    /// Songs whose pair on the device the history broke since the session, which need not play offline.
+    /// Songs whose pair on the device the history broke, which need not play offline, even once a build ships them,
+    /// until a session plays them again.
     std::set<std::string> brokenPairs_;
     /// The copies that a cache without versions holds, by their digests.
     std::map<std::string, std::string> unversioned_;
