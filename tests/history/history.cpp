@@ -281,7 +281,6 @@ public:
         for (const auto& path : drawn.held) server_.Release(path);
         if (!report) return false;
         const std::string lost = power ? power->Cut() : "";
-        const std::string between = LoseThePartialBetweenTheMoves();
         const auto requested = RequestedSince(requestsBefore);
         CheckSession(drawn, *report, readable);
         CheckEachDownloadCheckedOnce(drawn, *report, requestsBefore, partialsBefore);
@@ -303,6 +302,8 @@ public:
         for (const auto& [song, parts] : report->handedOver) {
             if (parts.size() == 2) played_.insert(song);
         }
+        // Damage after the session, which the plays in it do not heal.
+        const std::string between = LoseThePartialBetweenTheMoves();
         const bool finished = report->ended;
         if (finished) {
             outcome.longestFrame = std::max(outcome.longestFrame, report->longestFrame);
