@@ -748,6 +748,33 @@ TEST_F(RenewedBuiltInPair, ATableThatLostTheLineOfTheSongsRenewalButNotItsCharts
     EXPECT_THAT(PlayedPair(game, builtIn_), OnePair()) << "after the renewal";
 }
 
+TEST_F(RenewedBuiltInPair, ALostCopyOfARenewalHasTheSongPlayedOfOneReleaseOfflineAndOnline) {
+    {
+        PlayedGame game(Installed());
+        PlayOnePairUntil(game, "the renewals", [&] {
+            return ReadFile(Cached(song)) == renewed_.at(song) && ReadFile(Cached(chart)) == renewed_.at(chart);
+        });
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    const Files renewedHere = FilesUnder(data_.Path() / "vercache");
+    for (const std::string& lost : {song, chart}) {
+        for (const std::string how : {"deleted", "emptied", "cut short"}) {
+            SCOPED_TRACE(how + ": " + lost);
+            fs::remove_all(data_.Path() / "vercache");
+            for (const auto& [path, bytes] : renewedHere) {
+                ASSERT_FALSE(WriteFileAtomically(data_.Path() / "vercache" / path, bytes));
+            }
+            // The built-in copy stands in for the lost one, which is of an older release than its partner's renewal.
+            if (how == "deleted") fs::remove(Cached(lost));
+            if (how != "deleted") {
+                const auto length = how == "emptied" ? 0 : renewed_.at(lost).size() / 2;
+                ASSERT_FALSE(WriteFileAtomically(Cached(lost), renewed_.at(lost).substr(0, length)));
+            }
+            NextSessionsPlayOnePair(builtIn_);
+        }
+    }
+}
+
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
     const Files older = QuitAfterTheSongsRenewal();
     // What a kill between the moves leaves: the song's renewal in its place, then the chart's too, unrecorded.

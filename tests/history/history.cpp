@@ -290,7 +290,7 @@ public:
             if (readable.contains(song))
                 Fault(fmt::format("{}, which has a copy on the device, is not in the song list", song));
         }
-        CheckPairs("in the session", *report, unversionedAtStart, false);
+        CheckPairs("in the session", *report, unversionedAtStart);
         CheckTablesParse();
         CheckRecordedPairs();
         for (const auto& play : report->plays) {
@@ -328,7 +328,7 @@ public:
         if (inspected) {
             CheckInspection(*inspected, calm ? std::optional(Touched(drawn.plan, *report)) : std::nullopt);
             const auto unversioned = Unversioned();
-            CheckPairs("offline", *inspected, unversioned, true);
+            CheckPairs("offline", *inspected, unversioned);
             CheckNoOlderThanBuiltIn(*inspected, unversioned);
             if (calm) CheckNoOlderThanBefore(*inspected);
             lastReads_ = inspected->reads;
@@ -1783,8 +1783,11 @@ private:
         if (drawn.damageKind == VersionFile && drawn.damagePick / 11 % 2 == 0) drawn.damageHow = 2;
         std::vector<std::string> downloaded, served;
         for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
-            if (shipped_.contains(song)) continue;
-            served.push_back(song);
+            // A renewal of a song that the build ships is lost too, which the built-in copy then stands in for; a
+            // zeroed one is a copy that no read can tell from a sound one short of its digest.
+            const bool builtIn = shipped_.contains(song);
+            if (!builtIn) served.push_back(song);
+            if (builtIn && drawn.damageHow == 3) continue;
             for (const auto& path : {SongFile(song), ChartFile(song)}) {
                 if (fs::is_regular_file(Cache() / path)) downloaded.push_back(path);
             }
@@ -2017,19 +2020,17 @@ private:
         }
     }
 
-    /// A song and the chart read with it are a pair that a build or the server published together. A file that the
-    /// history damaged is not judged in the session, which may have read it before the damage showed; after the
-    /// session, once the game has made it whole again, it is.
+    /// A song and the chart read with it are a pair that a build or the server published together. A read of a file
+    /// that the history damaged is not judged unless it read a published copy, as a built-in copy or one fetched
+    /// again is.
     void CheckPairs(std::string_view where, const SessionReport& report,
-                    const std::map<std::string, std::string>& unversioned, bool afterHealing) {
+                    const std::map<std::string, std::string>& unversioned) {
         for (const auto& [song, songDigest, chartDigest] : report.pairs) {
             if (songDigest == "-" || chartDigest == "-") continue;
-            const auto damaged = [&](const std::string& path) {
-                if (!damaged_.contains(path)) return false;
-                const auto bytes = ReadFile(Cache() / path);
-                return !afterHealing || !bytes || !allowed_[path].contains(Sha1Base64(*bytes));
+            const auto damaged = [&](const std::string& path, const std::string& digest) {
+                return damaged_.contains(path) && !allowed_[path].contains(digest);
             };
-            if (damaged(SongFile(song)) || damaged(ChartFile(song))) continue;
+            if (damaged(SongFile(song), songDigest) || damaged(ChartFile(song), chartDigest)) continue;
             if (Untold(unversioned, SongFile(song), songDigest) || Untold(unversioned, ChartFile(song), chartDigest)) {
                 continue;
             }

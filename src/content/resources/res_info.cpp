@@ -216,7 +216,7 @@ void ResInfo::TakeListedCopy(const ListedCopy& copy) {
 }
 
 bool ResInfo::DropCachedCopy(std::string_view why) {
-    const bool builtIn = HasBuiltInCopy(RelativePath());
+    const bool builtIn = HasBuiltInCopy();
     Log::Warning("(Res)The cached copy of {} {}; {} until it is fetched again", RelativePath(), why,
                  builtIn ? "the built-in one serves" : "there is none");
     needupdate = true;
@@ -227,7 +227,7 @@ bool ResInfo::DropCachedCopy(std::string_view why) {
 }
 
 bool ResInfo::GiveWayToBuiltIn(std::string_view why) {
-    return HasBuiltInCopy(RelativePath()) && DropCachedCopy(why);
+    return HasBuiltInCopy() && DropCachedCopy(why);
 }
 
 void ResInfo::DeleteCachedCopies() const {
@@ -251,8 +251,12 @@ bool ResInfo::FallBackFromCache() {
     return builtIn;
 }
 
+bool ResInfo::HasBuiltInCopy() const {
+    return hm::HasBuiltInCopy(RelativePath());
+}
+
 bool ResInfo::GiveWayUntilFetchedAgain(std::string_view why) {
-    if (!HasBuiltInCopy(RelativePath())) return false;
+    if (!HasBuiltInCopy()) return false;
     KeepTheCachedCopysListing();
     return DropCachedCopy(why);
 }

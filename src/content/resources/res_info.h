@@ -74,6 +74,8 @@ public:
     /// A cached copy that has gone or cannot be read gives way to the built-in one, and is flagged to be fetched
     /// again under the listing that it passed. False when there is no built-in copy either. Saves the tables.
     bool FallBackFromCache();
+    /// The build ships a copy of the file.
+    bool HasBuiltInCopy() const;
     /// A cached copy that must not be read now gives way to the built-in one, and is flagged to be fetched again under
     /// the listing that it passed. Where there is no built-in copy nothing changes, and it is false. The tables are not
     /// saved.

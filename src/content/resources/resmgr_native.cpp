@@ -235,7 +235,7 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
         auto onTaken = [=, this](bool) { WithCopy(group, path, tag, onProgress, read, readable, onLoad, false); };
         return TakeTogether(group, std::move(left), std::move(listed), onTaken);
     }
-    ReadTheBuildsPairWhereALineWasLost(group, path);
+    ReadTheBuildsPairWhereCopiesWouldMix(group, path);
     // Until the run's first check of the server has answered, what a file without a copy here would be fetched as is
     // not known, and the server may have renewed it since the copies of the files read with it came: the read waits
     // for that check, so that all of them are read of one release.
@@ -296,18 +296,40 @@ void ResmgrNative::WithCopy(const std::string& group, const std::string& path, c
     read(*entry, onRead);
 }
 
-void ResmgrNative::ReadTheBuildsPairWhereALineWasLost(const std::string& group, const std::string& path) {
+void ResmgrNative::ReadTheBuildsPairWhereCopiesWouldMix(const std::string& group, const std::string& path) {
     const auto members = WithPartners(group, path);
-    const bool lost = std::ranges::any_of(members, [&](const std::string& name) {
+    if (members.size() < 2) return;
+    // The newest listing under which a partner's cached copy was taken.
+    std::optional<int> newestCopy;
+    for (const auto& name : members) {
         const auto entry = GetResInfo(group, name);
-        return entry && entry->lineLostOverACopy;
+        if (entry && entry->state == ResState::ResState_UseDownloaded && entry->cachedver) {
+            newestCopy = std::max(newestCopy.value_or(*entry->cachedver), *entry->cachedver);
+        }
+    }
+    const auto readFromTheBuild = [&](const ResInfo& entry) {
+        if (entry.lineLostOverACopy) return true;
+        // Its renewal was listed when a partner's copy was taken, alone: that copy is of the release of the renewal.
+        if (entry.state == ResState::ResState_UseLocal) {
+            return entry.HasNewerListedCopy() && entry.remotever && newestCopy && *entry.remotever <= *newestCopy;
+        }
+        if (entry.state != ResState::ResState_UseDownloaded || !entry.HasBuiltInCopy()) return false;
+        // A renewal that lies in the copy's place, of its listed length, is no loss.
+        std::error_code missing;
+        const auto length = std::filesystem::file_size(CachePath(entry.RelativePath()), missing);
+        const auto listed = entry.Expected();
+        return missing || (!std::cmp_equal(length, entry.size) && !(listed && length == listed->size));
+    };
+    const bool mixes = std::ranges::any_of(members, [&](const std::string& name) {
+        const auto entry = GetResInfo(group, name);
+        return entry && readFromTheBuild(*entry);
     });
-    if (!lost) return;
+    if (!mixes) return;
     bool changed = false;
     for (const auto& name : members) {
         const auto entry = GetResInfo(group, name);
         if (entry && entry->state == ResState::ResState_UseDownloaded) {
-            changed |= entry->GiveWayUntilFetchedAgain("is read with a file whose line its table lost");
+            changed |= entry->GiveWayUntilFetchedAgain("is read with a file whose built-in copy is read");
         }
     }
     if (changed) verLocal->Save();

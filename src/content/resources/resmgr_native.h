@@ -157,9 +157,12 @@ private:
     /// The entry's listed renewal lies in its place, unrecorded, as a session that ended between the moves of partners
     /// leaves it.
     bool RenewalInPlace(const ResInfo& entry) const;
-    /// Where the table lost the line of the file or of a partner while its copy lies in the cache, the cached copies
-    /// of the others give way to the built-in ones, so that all are read of the release that the build ships.
-    void ReadTheBuildsPairWhereALineWasLost(const std::string& group, const std::string& path);
+    /// Where the file or a partner is to be read from the build while the others have cached copies, which may be of
+    /// another release, those give way to the built-in ones, so that all are read of the release that the build ships
+    /// until they are renewed together: its table lost its line while its copy lies in the cache, or its cached copy
+    /// has gone or been cut, or it is read from the build while the server listed its renewal already when a partner's
+    /// cached copy was taken without it.
+    void ReadTheBuildsPairWhereCopiesWouldMix(const std::string& group, const std::string& path);
     /// Moves the whole and checked copies of partners into their places together, off the frame's thread, then records
     /// them and saves the tables. `onTaken` tells whether they were taken; if not, none has moved.
     void TakeTogether(const std::string& group, std::vector<std::shared_ptr<ResInfo>> members,
