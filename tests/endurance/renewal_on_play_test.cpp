@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <mutex>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/digest.h"
 #include "engine/storage/files.h"
 #include "engine/ui/events/ui_queries.h"
 #include "framework/boards/window_manager.h"
@@ -773,6 +775,40 @@ TEST_F(RenewedBuiltInPair, ALostCopyOfARenewalHasTheSongPlayedOfOneReleaseOfflin
             NextSessionsPlayOnePair(builtIn_);
         }
     }
+}
+
+TEST_F(RenewedBuiltInPair, AChartTakenAloneUnderTheListingOfItsSongsRenewalIsNotReadWithTheBuiltInSong) {
+    {
+        PlayedGame game(Installed());
+        PlayOnePairUntil(game, "the renewals", [&] {
+            return ReadFile(Cached(song)) == renewed_.at(song) && ReadFile(Cached(chart)) == renewed_.at(chart);
+        });
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    // What the tables hold once a chart came alone, its song having no copy here, under the listing that still names
+    // the song's renewal, and an update then shipped the song: the built-in song, flagged for the listed renewal.
+    const std::string songName = song.substr(song.find('/') + 1), chartName = chart.substr(chart.find('/') + 1);
+    fs::remove(Cached(song));
+    for (const fs::path& table : {Cached("resources.ver.txt"), Cached("Ver:last-good/resources.ver.txt")}) {
+        std::istringstream lines(ReadFile(table).value());
+        std::string text, chartVersion;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(chartName + "|")) chartVersion = line.substr(line.rfind('|') + 1);
+        }
+        ASSERT_FALSE(chartVersion.empty());
+        lines = std::istringstream(ReadFile(table).value());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(songName + "|")) {
+                const std::string& built = builtIn_.at(song);
+                const std::string& listed = renewed_.at(song);
+                line = fmt::format("{}|{}|{}|17|{}|{}||{}", songName, Sha1Base64(built), built.size(),
+                                   Sha1Base64(listed), listed.size(), chartVersion);
+            }
+            text += line + "\n";
+        }
+        ASSERT_FALSE(WriteFileAtomically(table, text));
+    }
+    NextSessionsPlayOnePair(builtIn_);
 }
 
 TEST_F(RenewedPair, ASessionThatEndedBetweenTheMovesOfAPairLeavesTheNextSessionTheRenewedPair) {
