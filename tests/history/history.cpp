@@ -2101,6 +2101,13 @@ private:
             if (digest.empty() || before == lastReads_.end() || before->second.empty() || damaged_.contains(path)) {
                 continue;
             }
+            // A file whose partner was lost may go back to the build's copy, so that the two are read of one release.
+            const std::string song = fs::path(path).stem();
+            if (std::ranges::find(songNames, song) != songNames.end() &&
+                (brokenPairs_.contains(song) || damaged_.contains(SongFile(song)) ||
+                 damaged_.contains(ChartFile(song)))) {
+                continue;
+            }
             const auto now = catalogue_.Revision(path, digest), then = catalogue_.Revision(path, before->second);
             if (now && then && *now < *then) {
                 Fault(
