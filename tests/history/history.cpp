@@ -1375,6 +1375,17 @@ private:
         if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 0) {
             return PublishRenewalOf(song, Renews::Both, true);
         }
+        if (plot_->kind == Plot::Kind::UpdateShipsASongWhoseChartCameAlone && plot_->stage == 0) {
+            const std::string events = PublishRenewalOf(song, Renews::Audio, true);
+            return events + PublishRenewalOf(song, Renews::Both, true);
+        }
+        if (plot_->kind == Plot::Kind::UpdateShipsASongWhoseChartCameAlone && plot_->stage == 1) {
+            build_ = serverVersion_ - 1;
+            shipped_.insert(song);
+            dropped_.erase(song);
+            Ship();
+            return fmt::format("the game updates to version {}, which ships {}; ", build_, song);
+        }
         if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 1) {
             const std::string audio = SongFile(song).substr(SongFile(song).find('/') + 1) + "|";
             const std::string chart = ChartFile(song).substr(ChartFile(song).find('/') + 1) + "|";
@@ -1595,6 +1606,20 @@ private:
                     drawn.episode = "a calm session, with nothing published since the kill; ";
                 }
                 break;
+            case Plot::Kind::UpdateShipsASongWhoseChartCameAlone:
+                if (plot_->stage == 0) {
+                    CalmAndUntimed(drawn);
+                    drawn.calm = false;
+                    drawn.answersByFile[SongFile(song)] = Answers::WrongBytes;
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    drawn.episode =
+                        fmt::format("the player presses {}, whose audio the server answers wrongly; ", song);
+                } else {
+                    Offline(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 1}};
+                    drawn.episode = "";
+                }
+                break;
             case Plot::Kind::LoseTheLineOfABuiltInSongsRenewal:
                 if (plot_->stage == 0) {
                     CalmAndUntimed(drawn);
@@ -1693,6 +1718,10 @@ private:
             next = std::ranges::any_of(
                 std::array{std::string(indexPath), GroupTableName(groups[0]), GroupTableName(groups[1])},
                 [&](const std::string& path) { return copy(path) != ReadFile(Cache() / "Ver:last-good" / path); });
+        } else if (plot_->kind == Plot::Kind::UpdateShipsASongWhoseChartCameAlone && plot_->stage == 0) {
+            std::error_code ignored;
+            next = recorded(ChartFile(song)) && copy(ChartFile(song)) == served.at(ChartFile(song)) &&
+                   !fs::exists(Cache() / SongFile(song), ignored);
         } else if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 0) {
             next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
                    copy(SongFile(song)) == served.at(SongFile(song)) &&
@@ -2247,6 +2276,9 @@ private:
             /// chart's renewal keeps its line and the audio's loses it, and an offline session that does not read the
             /// song reads and saves what is left, before the inspection plays it.
             LoseTheLineOfABuiltInSongsRenewal,
+            /// The server renews the song twice, and a session brings its chart alone, the audio's answers being wrong
+            /// bytes; the game then updates, offline, to the build between the two renewals, which ships the song.
+            UpdateShipsASongWhoseChartCameAlone,
         };
         /// How the session after the loss of a copy of a renewed pair goes.
         enum class Way {
@@ -2276,7 +2308,7 @@ private:
         /// The index and its kept copy before the table lost its line.
         std::optional<std::string> index, keptIndex;
     };
-    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::LoseTheLineOfABuiltInSongsRenewal) + 1;
+    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::UpdateShipsASongWhoseChartCameAlone) + 1;
 
     /// A story to tell: its kind, and for the kinds that go several ways, the way.
     struct Telling {
