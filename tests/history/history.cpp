@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <ranges>
 #include <set>
@@ -206,7 +207,7 @@ public:
           changes_(seed ^ 0x5bd1e995u),
           moments_(seed ^ 0x9e3779b9u),
           plots_(seed ^ 0x85ebca6bu),
-          nextTelling_(seed * 7),
+          nextTelling_(seed * TellingStride()),
           root_(Root(seed)),
           catalogue_(root_) {
         for (const char* folder : {"data", "install", "home", "plans"}) fs::create_directories(root_ / folder);
@@ -1270,10 +1271,10 @@ private:
     }
 
     /// Now and then, and at most four times a history, a story over the next sessions begins, on a song that it can be
-    /// told of. A history tells the stories in turn, from a place that its seed gives (seven places on from the
-    /// seed before, which meets every place in as many seeds as there are stories), and passes over those that no song
-    /// can be told of then: so the histories of a run each tell others, and together tell every story about as often,
-    /// however seldom the draws would meet it.
+    /// told of. A history tells the stories in turn, from a place that its seed gives (some places on from the seed
+    /// before, a stride prime to their number, which meets every place in as many seeds as there are stories), and
+    /// passes over those that no song can be told of then: so the histories of a run each tell others, and together
+    /// tell every story about as often, however seldom the draws would meet it.
     void StartPlot() {
         if (plotsLeft_ == 0 || !std::bernoulli_distribution(0.5)(plots_)) return;
         std::vector<std::vector<std::string>> songs(kindsOfPlot, ListedWithoutACopy());
@@ -2337,6 +2338,14 @@ private:
         }
         tellings.push_back({Plot::Kind::KillAfterTheMoveOfARenewal, Plot::Way::Press, true});
         return tellings;
+    }
+
+    /// The places between the first stories of histories of successive seeds: seven, or the next number prime to how
+    /// many stories there are.
+    static std::size_t TellingStride() {
+        std::size_t stride = 7;
+        while (std::gcd(stride, Tellings().size()) != 1) ++stride;
+        return stride;
     }
 
     std::optional<Plot> plot_;
