@@ -1296,9 +1296,12 @@ private:
             const auto& those = songs[static_cast<int>(telling.kind)];
             if (those.empty()) continue;
             --plotsLeft_;
-            plot_ =
-                Plot{telling.kind, those.at(std::uniform_int_distribution<std::size_t>(0, those.size() - 1)(plots_)), 0,
-                     telling.way, telling.heldTables};
+            plot_ = Plot{telling.kind,
+                         those.at(std::uniform_int_distribution<std::size_t>(0, those.size() - 1)(plots_)),
+                         0,
+                         telling.way,
+                         telling.heldTables,
+                         telling.powerCut};
             return;
         }
     }
@@ -1513,6 +1516,9 @@ private:
                         plan.killAfterMoves = 2;
                         plan.patience += 3;
                         drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+                        // A power cut then keeps of the moves only what was synced before the kill.
+                        drawn.powerCut = plot_->powerCut;
+                        if (drawn.powerCut) plan.journal = root_ / "journal";
                     }
                 } else if (plot_->stage == 1) {
                     // The cache takes the listing of the second renewal, and the renewal does not come.
@@ -2245,7 +2251,7 @@ private:
             /// The song comes, the server renews its audio alone, and a session that plays the song is killed just
             /// after the renewal moves into its place, before the tables record it. Or, `heldTables`, the server
             /// renews the audio and the chart, the disk holds the syncs of the tables that list the renewals, and the
-            /// session is killed just after the second renewal moves into its place.
+            /// session is killed just after the second renewal moves into its place; and, `powerCut`, the power fails.
             KillAfterTheMoveOfARenewal,
             /// The song comes, the server renews its audio and its chart, the history deletes or empties one of the
             /// two copies, and a calm session plays the song, in one of the `Way`s.
@@ -2302,6 +2308,8 @@ private:
         int stage = 0;
         Way way = Way::Press;
         bool heldTables = false;
+        /// The kill after the moves is followed by a power cut.
+        bool powerCut = false;
         /// The copy that the history took from a renewed pair, and how often the server had been asked for it before
         /// the session after the loss.
         std::string lost;
@@ -2316,11 +2324,12 @@ private:
         Plot::Kind kind;
         Plot::Way way = Plot::Way::Press;
         bool heldTables = false;
+        bool powerCut = false;
     };
 
     /// Every story that a history can tell, each way of a kind that goes several ways as a story of its own. The kill
-    /// while the tables wait for the disk comes twice, once at the end, as its song must have come in a calm session
-    /// first and its session must meet the moves before the disk lets go.
+    /// while the tables wait for the disk comes twice, the second time at the end and followed by a power cut, as its
+    /// song must have come in a calm session first and its session must meet the moves before the disk lets go.
     static std::vector<Telling> Tellings() {
         std::vector<Telling> tellings;
         for (int kind = 0; kind < kindsOfPlot; ++kind) {
@@ -2336,7 +2345,7 @@ private:
                 tellings.push_back({told});
             }
         }
-        tellings.push_back({Plot::Kind::KillAfterTheMoveOfARenewal, Plot::Way::Press, true});
+        tellings.push_back({Plot::Kind::KillAfterTheMoveOfARenewal, Plot::Way::Press, true, true});
         return tellings;
     }
 
