@@ -1270,7 +1270,7 @@ private:
         return {Cache() / GroupTableName(groups[1]), Cache() / "Ver:last-good" / GroupTableName(groups[1])};
     }
 
-    /// Now and then, and at most four times a history, a story over the next sessions begins, on a song that it can be
+    /// Now and then, and at most six times a history, a story over the next sessions begins, on a song that it can be
     /// told of. A history tells the stories in turn, from a place that its seed gives (some places on from the seed
     /// before, a stride prime to their number, which meets every place in as many seeds as there are stories), and
     /// passes over those that no song can be told of then: so the histories of a run each tell others, and together
@@ -2328,8 +2328,9 @@ private:
     };
 
     /// Every story that a history can tell, each way of a kind that goes several ways as a story of its own. The kill
-    /// while the tables wait for the disk comes twice, the second time at the end and followed by a power cut, as its
-    /// song must have come in a calm session first and its session must meet the moves before the disk lets go.
+    /// while the tables wait for the disk comes twice, the second time at the end and followed by a power cut, and the
+    /// kill after the move of a renewal of the audio alone comes again after it, as their songs must have come in a
+    /// calm session first and their sessions must meet the moves before the disk lets go or the kill comes.
     static std::vector<Telling> Tellings() {
         std::vector<Telling> tellings;
         for (int kind = 0; kind < kindsOfPlot; ++kind) {
@@ -2346,6 +2347,7 @@ private:
             }
         }
         tellings.push_back({Plot::Kind::KillAfterTheMoveOfARenewal, Plot::Way::Press, true, true});
+        tellings.push_back({Plot::Kind::KillAfterTheMoveOfARenewal});
         return tellings;
     }
 
@@ -2358,7 +2360,7 @@ private:
     }
 
     std::optional<Plot> plot_;
-    int plotsLeft_ = 4;
+    int plotsLeft_ = 6;
     /// The next session is to be calm.
     bool calmNext_ = false;
     /// Songs that updates stopped shipping since the last session was drawn.
