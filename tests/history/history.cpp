@@ -1494,21 +1494,18 @@ private:
                         plan.patience += 2;
                     }
                     drawn.episode = fmt::format("the player {} {}, whose pair the server has renewed; ", how, song);
-                } else if (plot_->kind == Plot::Kind::LoseThePartialOfAPairBetweenItsMoves) {
-                    // The chart's renewal moves first, as the moves go in the order of their paths.
+                } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal ||
+                           plot_->kind == Plot::Kind::LoseThePartialOfAPairBetweenItsMoves) {
+                    // The kill comes just after the first move: the renewal of the song's audio, its only download,
+                    // before the tables record it; or, of a pair, the chart's, as the moves go in the order of their
+                    // paths.
+                    const bool pair = plot_->kind == Plot::Kind::LoseThePartialOfAPairBetweenItsMoves;
                     CalmAndUntimed(drawn);
                     drawn.calm = false;
                     plan.killAfterMoves = 1;
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
-                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
-                } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal) {
-                    // The renewal of the song's audio, its only download, moves into its place before the tables
-                    // record it.
-                    CalmAndUntimed(drawn);
-                    drawn.calm = false;
-                    plan.killAfterMoves = 1;
-                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
-                    drawn.episode = fmt::format("the player presses {}, whose audio the server has renewed; ", song);
+                    drawn.episode = fmt::format("the player presses {}, whose {} the server has renewed; ", song,
+                                                pair ? "pair" : "audio");
                     if (plot_->heldTables) {
                         // The renewals come whole while the tables that list them wait for the disk.
                         plan.disk = DiskFault::SlowTableSync;
