@@ -296,6 +296,36 @@ TEST_F(GameUpdate, AnUpdateReadsItsOwnCopyOverOneCachedFromAnOlderServerAndStill
     EXPECT_FALSE(Cached(newSong)->needupdate);
 }
 
+TEST_F(GameUpdate, ACachedRenewalNewerThanTheUpdateOutlivesAStartThatReadItsTableInPart) {
+    StartUp();
+    LanguageManager::UseLanguage("French");
+    // A server ahead of the coming build renews the table, and the cache takes that renewal.
+    Files fourth = third;
+    fourth[languageTable] = Replace(third[languageTable], "\tChargement du jeu...\t", "\tLe jeu arrive...\t");
+    for (const auto& [path, bytes] : Published(4, fourth)) nginx.Put("android/" + path, bytes);
+    AskForTheNewSong(nginx.Url(), true);
+    ASSERT_EQ(ReadFile(Cache() / languageTable), fourth[languageTable]);
+    // The group's table and its kept copy lose the line of another built-in file, and an offline start reads what is
+    // left and saves it.
+    for (const fs::path& table : {Cache() / "config-147.ver.txt", Cache() / "Ver:last-good/config-147.ver.txt"}) {
+        std::string text = ReadFile(table).value();
+        const auto line = text.find("Tables/SoundData_cn.txt|");
+        ASSERT_NE(line, std::string::npos) << text;
+        text.erase(line, text.find('\n', line) + 1 - line);
+        ASSERT_FALSE(WriteFileAtomically(table, text));
+    }
+    StartUp();
+    ASSERT_EQ(LanguageManager::GetString("loading..."), "Le jeu arrive...");
+
+    // The build ships a copy older than the cached renewal, which is still read, offline and online.
+    UpdateTheGame(Shipped());
+    for (const std::string& server : {std::string(), nginx.Url()}) {
+        StartUp(server);
+        EXPECT_EQ(LanguageManager::GetString("loading..."), "Le jeu arrive...") << server;
+        EXPECT_TRUE(ReadFile(Cache() / languageTable) == fourth[languageTable]) << server;
+    }
+}
+
 TEST_F(GameUpdate, AFlaggedFileThatTheServerDoesNotListAsksForItsTableOnceForEachVersionOfTheServer) {
     StartUp();
     ListOnly(nginx.Url());

@@ -246,9 +246,13 @@ bool LocalVersion::TakeCachedTable(VerInfo cached) {
         // build has listed a renewal since. That renewal keeps its listing, so that it is still fetched.
         const bool cachedBeforeTheBuild = kept && kept->state == ResState::ResState_UseDownloaded && kept->cachedver &&
                                           *kept->cachedver < table.listverid;
+        // Nor does it bound them: a start that read the table in part took the build's version for it, and a copy
+        // taken under a listing above the build outlives the update, newer than what the build ships.
+        const bool cachedAfterTheBuild = kept && kept->state == ResState::ResState_UseDownloaded && kept->cachedver &&
+                                         *kept->cachedver > table.listverid;
         if (!kept) {
             cached.Add(builtIn);
-        } else if (updated || shipsTheListedCopy || cachedBeforeTheBuild) {
+        } else if ((updated && !cachedAfterTheBuild) || shipsTheListedCopy || cachedBeforeTheBuild) {
             kept->DeleteCachedCopies();
             if (!shipsTheListedCopy && kept->HasNewerListedCopy() && cached.listverid > table.listverid) {
                 builtIn->needupdate = true;
