@@ -1290,6 +1290,7 @@ private:
                 SongsOf(ReleaseOf(serverVersion_));
         }
         songs[static_cast<int>(Plot::Kind::LoseTheLineOfABuiltInSongsRenewal)] = RenewableBuiltIn();
+        songs[static_cast<int>(Plot::Kind::LoseACopyOfABuiltInSongsRenewal)] = RenewableBuiltIn();
         const auto tellings = Tellings();
         for (std::size_t tried = 0; tried < tellings.size(); ++tried) {
             const Telling telling = tellings[nextTelling_++ % tellings.size()];
@@ -1310,6 +1311,12 @@ private:
         return plot_->kind == Plot::Kind::UpdateBetweenListings ||
                plot_->kind == Plot::Kind::UpdateBetweenListingsFetchedLater ||
                plot_->kind == Plot::Kind::UpdateToTheListedRenewal;
+    }
+
+    /// The plot's first stage renews the pair of a song that the build ships, which a calm session brings.
+    bool RenewsABuiltInPair() const {
+        return plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal ||
+               plot_->kind == Plot::Kind::LoseACopyOfABuiltInSongsRenewal;
     }
 
     /// The plot's first session brings the song, pressed in a calm session.
@@ -1376,8 +1383,24 @@ private:
             Publish();
             return fmt::format("the server publishes version {}; ", serverVersion_);
         }
-        if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 0) {
-            return PublishRenewalOf(song, Renews::Both, true);
+        if (RenewsABuiltInPair() && plot_->stage == 0) return PublishRenewalOf(song, Renews::Both, true);
+        if (plot_->kind == Plot::Kind::LoseACopyOfABuiltInSongsRenewal && plot_->stage == 1) {
+            const std::string path = std::bernoulli_distribution(0.5)(plots_) ? SongFile(song) : ChartFile(song);
+            const fs::path file = Cache() / path;
+            const std::string bytes = ReadFile(file).value_or("");
+            static constexpr const char* hows[] = {"deletes", "empties", "cuts short"};
+            const int how = std::uniform_int_distribution(0, 2)(plots_);
+            std::error_code ignored;
+            if (how == 0) {
+                fs::remove(file, ignored);
+            } else {
+                std::ofstream(file, std::ios::binary | std::ios::trunc)
+                    << bytes.substr(0, how == 1 ? 0 : bytes.size() / 2);
+            }
+            damaged_.insert(path);
+            played_.erase(song);
+            lastCalm_.reset();
+            return fmt::format("the history {} {}; ", hows[how], path);
         }
         if (plot_->kind == Plot::Kind::UpdateShipsASongWhoseChartCameAlone && plot_->stage == 0) {
             const std::string events = PublishRenewalOf(song, Renews::Audio, true);
@@ -1624,6 +1647,22 @@ private:
                     drawn.episode = "";
                 }
                 break;
+            case Plot::Kind::LoseACopyOfABuiltInSongsRenewal:
+                if (plot_->stage == 0) {
+                    CalmAndUntimed(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+                } else {
+                    // The build's pair stands in offline; a calm session brings the lost copy again.
+                    if (std::bernoulli_distribution(0.5)(plots_)) {
+                        Offline(drawn);
+                    } else {
+                        CalmAndUntimed(drawn);
+                    }
+                    without({{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}});
+                    drawn.episode = fmt::format("the player presses {}, which lost a copy of its renewal; ", song);
+                }
+                break;
             case Plot::Kind::LoseTheLineOfABuiltInSongsRenewal:
                 if (plot_->stage == 0) {
                     CalmAndUntimed(drawn);
@@ -1726,7 +1765,7 @@ private:
             std::error_code ignored;
             next = recorded(ChartFile(song)) && copy(ChartFile(song)) == served.at(ChartFile(song)) &&
                    !fs::exists(Cache() / SongFile(song), ignored);
-        } else if (plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal && plot_->stage == 0) {
+        } else if (RenewsABuiltInPair() && plot_->stage == 0) {
             next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
                    copy(SongFile(song)) == served.at(SongFile(song)) &&
                    copy(ChartFile(song)) == served.at(ChartFile(song));
@@ -2283,6 +2322,10 @@ private:
             /// The server renews the song twice, and a session brings its chart alone, the audio's answers being wrong
             /// bytes; the game then updates, offline, to the build between the two renewals, which ships the song.
             UpdateShipsASongWhoseChartCameAlone,
+            /// On a song that the build ships: the server renews its audio and its chart, which a calm session brings;
+            /// then the history deletes, empties or cuts short one of the two copies, and the player presses the song,
+            /// offline or in a calm session, which must read the build's pair or the renewals, never one of each.
+            LoseACopyOfABuiltInSongsRenewal,
         };
         /// How the session after the loss of a copy of a renewed pair goes.
         enum class Way {
@@ -2314,7 +2357,7 @@ private:
         /// The index and its kept copy before the table lost its line.
         std::optional<std::string> index, keptIndex;
     };
-    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::UpdateShipsASongWhoseChartCameAlone) + 1;
+    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::LoseACopyOfABuiltInSongsRenewal) + 1;
 
     /// A story to tell: its kind, and for the kinds that go several ways, the way.
     struct Telling {
