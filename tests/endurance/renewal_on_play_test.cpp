@@ -10,6 +10,7 @@
 #include "content/resources/resmgr_native.h"
 #include "content/resources/resource_fixture.h"
 #include "content/resources/resource_manager.h"
+#include "content/resources/versions/version_files.h"
 #include "data/constants/const.h"
 #include "endurance/endurance.h"
 #include "engine/audio/audio_clip.h"
@@ -748,6 +749,51 @@ TEST_F(RenewedBuiltInPair, ATableThatLostTheLineOfTheSongsRenewalButNotItsCharts
         });
     });
     EXPECT_THAT(PlayedPair(game, builtIn_), OnePair()) << "after the renewal";
+}
+
+TEST_F(RenewedBuiltInPair,
+       ASongWhoseRenewalLiesInItsPlaceWithoutItsChartsPlaysTheBuildsPairAtOnceOfflineWhileTheDiskHoldsATable) {
+    {
+        PlayedGame game(Installed());
+        PlayOnePairUntil(game, "the renewals", [&] {
+            return ReadFile(Cached(song)) == renewed_.at(song) && ReadFile(Cached(chart)) == renewed_.at(chart);
+        });
+        game.WaitFor("the downloads to end", [] { return ResmgrNative::Instance().taskFinished; });
+    }
+    // The tables list the pair's renewals over the built-in copies, as a check did before they came; the song's renewal
+    // lies in its place unrecorded, as a kill just after its move leaves it, and the chart's is gone. The songs' table
+    // has lost the line of a file that the build ships, so that the start saves what it reads, which the disk holds.
+    for (const fs::path& table : {Cached("resources.ver.txt"), Cached("Ver:last-good/resources.ver.txt")}) {
+        GroupTable read = ParseGroupTable(ReadFile(table).value(), TableSource::Cache);
+        for (auto& line : read.files) {
+            const std::string path = "resources/" + line.name;
+            if (path != song && path != chart) continue;
+            line.storedState =
+                static_cast<int>(ResState::ResState_UseLocal) + static_cast<int>(ResState::ResState_NeedUpdate);
+            line.hash = Sha1Base64(builtIn_.at(path));
+            line.size = static_cast<int>(builtIn_.at(path).size());
+            line.listedHash = Sha1Base64(renewed_.at(path));
+            line.listedSize = static_cast<int>(renewed_.at(path).size());
+            line.cachedVer.reset();
+            line.listedVer = 3;
+        }
+        std::string text = FormatGroupTable(read);
+        const auto lost = text.find("\nAudio/Sfx/coin.wav|");
+        ASSERT_NE(lost, std::string::npos) << text;
+        text.erase(lost + 1, text.find('\n', lost + 1) - lost);
+        ASSERT_FALSE(WriteFileAtomically(table, text));
+    }
+    ASSERT_TRUE(fs::remove(Cached(chart)));
+    ASSERT_TRUE(ReadFile(Cached(song)) == renewed_.at(song));
+    ControlledSyncs syncs;
+    syncs.HoldFilesIn(Cached(""));
+    GameSetup offline = Installed();
+    offline.settings.resourceServerUrl.clear();
+    PlayedGame game(offline);
+    TapTheWayHome(game.player);
+    game.WaitFor("the start's save of the tables", [&] { return syncs.Held() > 0; });
+    EXPECT_LT(PressPlayInTheSongList(game, firstSong), 5) << "the press does not wait for the disk";
+    EXPECT_EQ(KeptPair(builtIn_), "old song, old chart");
 }
 
 TEST_F(RenewedBuiltInPair, ALostCopyOfARenewalHasTheSongPlayedOfOneReleaseOfflineAndOnline) {

@@ -397,7 +397,15 @@ std::vector<std::shared_ptr<ResInfo>> ResmgrNative::LeftBetweenMoves(const std::
     auto renewals = RenewalsWith(group, path);
     if (renewals.size() < 2) return {};
     const bool oneInPlace = std::ranges::any_of(renewals, [this](const auto& entry) { return RenewalInPlace(*entry); });
-    return oneInPlace ? renewals : std::vector<std::shared_ptr<ResInfo>>{};
+    // Where a partner's renewal lies nowhere whole, nothing can be taken, and the read need not wait for the tables'
+    // save that a move waits for, which a slow disk may hold for long: the pair on the device is read as it is.
+    const bool allWhole = std::ranges::all_of(renewals, [this](const auto& entry) {
+        const auto listed = entry->Expected();
+        std::error_code missing;
+        const auto partial = std::filesystem::file_size(CachePath(entry->RelativePath() + ".temp"), missing);
+        return RenewalInPlace(*entry) || (!missing && listed && partial == listed->size);
+    });
+    return oneInPlace && allWhole ? renewals : std::vector<std::shared_ptr<ResInfo>>{};
 }
 
 bool ResmgrNative::RenewalInPlace(const ResInfo& entry) const {
