@@ -1210,6 +1210,17 @@ private:
         return songs;
     }
 
+    /// The songs of the server's newest version that the build does not ship, whether or not they have come here, which
+    /// the server can renew in its next version.
+    std::vector<std::string> ServedAlone() {
+        std::vector<std::string> songs;
+        if (serverVersion_ < build_ || LatestRelease() != serverVersion_) return songs;
+        for (const auto& song : SongsOf(ReleaseOf(serverVersion_))) {
+            if (!shipped_.contains(song) && !brokenPairs_.contains(song)) songs.push_back(song);
+        }
+        return songs;
+    }
+
     /// The songs that the build ships and the server has, which the server can renew in its next version.
     std::vector<std::string> RenewableBuiltIn() {
         std::vector<std::string> songs;
@@ -1290,6 +1301,12 @@ private:
                 SongsOf(ReleaseOf(serverVersion_));
         }
         songs[static_cast<int>(Plot::Kind::LoseTheLineOfABuiltInSongsRenewal)] = RenewableBuiltIn();
+        // The stories that bring the song in a calm session first may begin on one that has come already.
+        for (const auto kind : {Plot::Kind::UpdateBetweenListings, Plot::Kind::UpdateToTheListedRenewal,
+                                Plot::Kind::KillAfterTheMoveOfARenewal, Plot::Kind::LoseACopyOfARenewedPair,
+                                Plot::Kind::LoseThePartialOfAPairBetweenItsMoves}) {
+            songs[static_cast<int>(kind)] = ServedAlone();
+        }
         songs[static_cast<int>(Plot::Kind::LoseACopyOfABuiltInSongsRenewal)] = RenewableBuiltIn();
         const auto tellings = Tellings();
         for (std::size_t tried = 0; tried < tellings.size(); ++tried) {
@@ -1474,7 +1491,8 @@ private:
                         drawn.calm = false;
                         drawn.answersByFile[serverIndexPath] = Answers::WrongBytes;
                     }
-                    drawn.episode = fmt::format("the player presses {}, which has no copy here; ", song);
+                    drawn.episode = fmt::format("the player presses {}{}; ", song,
+                                                Readable().contains(song) ? "" : ", which has no copy here");
                 } else if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair) {
                     // A server that can send the lost copy again, and the renewal of its partner with it.
                     CalmAndUntimed(drawn);
