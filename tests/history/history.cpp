@@ -1308,6 +1308,7 @@ private:
             songs[static_cast<int>(kind)] = ServedAlone();
         }
         songs[static_cast<int>(Plot::Kind::LoseACopyOfABuiltInSongsRenewal)] = RenewableBuiltIn();
+        songs[static_cast<int>(Plot::Kind::UpdateOverATableReadInPart)] = RenewableBuiltIn();
         const auto tellings = Tellings();
         for (std::size_t tried = 0; tried < tellings.size(); ++tried) {
             const Telling telling = tellings[nextTelling_++ % tellings.size()];
@@ -1373,7 +1374,9 @@ private:
         if (plot_->kind == Plot::Kind::LoseACopyOfARenewedPair && plot_->stage == 1) {
             // The chart's renewal alone, on its way when the song comes again, or the renewal of the pair.
             const bool chartAlone = plot_->way == Plot::Way::PressWhileTheChartsRenewalIsOnItsWay;
-            const std::string events = PublishRenewalOf(song, chartAlone ? Renews::Chart : Renews::Both, true);
+            const std::string events = plot_->way == Plot::Way::PressWithNothingRenewed
+                                           ? ""
+                                           : PublishRenewalOf(song, chartAlone ? Renews::Chart : Renews::Both, true);
             const bool audio =
                 plot_->way == Plot::Way::Preview || chartAlone || std::bernoulli_distribution(0.5)(plots_);
             const std::string path = audio ? SongFile(song) : ChartFile(song);
@@ -1400,7 +1403,36 @@ private:
             Publish();
             return fmt::format("the server publishes version {}; ", serverVersion_);
         }
+        if (plot_->kind == Plot::Kind::UpdateOverATableReadInPart && plot_->stage == 0) {
+            const std::string events = PublishRenewalOf(song, Renews::Both, true);
+            return events + PublishRenewalOf(song, Renews::Both, true);
+        }
         if (RenewsABuiltInPair() && plot_->stage == 0) return PublishRenewalOf(song, Renews::Both, true);
+        if (plot_->kind == Plot::Kind::UpdateOverATableReadInPart && plot_->stage == 1) {
+            // The line end after both of the pair's lines, before a line of another file.
+            const std::string audio = "\n" + SongFile(song).substr(SongFile(song).find('/') + 1) + "|";
+            const std::string chart = "\n" + ChartFile(song).substr(ChartFile(song).find('/') + 1) + "|";
+            std::string told;
+            for (const fs::path& table : SongsTableCopies()) {
+                const std::string text = ReadFile(table).value_or("");
+                const auto last = std::max(text.find(audio), text.find(chart));
+                if (text.find(audio) == std::string::npos || text.find(chart) == std::string::npos) continue;
+                const auto cut = text.find('\n', last + 1);
+                if (cut == std::string::npos || cut + 1 >= text.size()) continue;
+                fs::resize_file(table, cut + 1);
+                damaged_.insert(fs::path(table).lexically_relative(Cache()));
+                told = fmt::format("the songs' table and its kept copy are cut at a line end after the lines of {}; ",
+                                   song);
+            }
+            ForgetGroupOf(GroupTableName(groups[1]));
+            lastCalm_.reset();
+            return told;
+        }
+        if (plot_->kind == Plot::Kind::UpdateOverATableReadInPart && plot_->stage == 2) {
+            build_ = serverVersion_ - 1;
+            Ship();
+            return fmt::format("the game updates to version {}, between the two renewals of {}; ", build_, song);
+        }
         if (plot_->kind == Plot::Kind::LoseACopyOfABuiltInSongsRenewal && plot_->stage == 1) {
             const std::string path = std::bernoulli_distribution(0.5)(plots_) ? SongFile(song) : ChartFile(song);
             const fs::path file = Cache() / path;
@@ -1534,7 +1566,10 @@ private:
                         plan.actions = {{Action::Kind::Home, "", 1}, {Action::Kind::Play, song, 0}};
                         plan.patience += 2;
                     }
-                    drawn.episode = fmt::format("the player {} {}, whose pair the server has renewed; ", how, song);
+                    drawn.episode =
+                        plot_->way == Plot::Way::PressWithNothingRenewed
+                            ? fmt::format("the player presses {}, which lost a copy; ", song)
+                            : fmt::format("the player {} {}, whose pair the server has renewed; ", how, song);
                 } else if (plot_->kind == Plot::Kind::KillAfterTheMoveOfARenewal ||
                            plot_->kind == Plot::Kind::LoseThePartialOfAPairBetweenItsMoves) {
                     // The kill comes just after the first move: the renewal of the song's audio, its only download,
@@ -1665,6 +1700,21 @@ private:
                     drawn.episode = "";
                 }
                 break;
+            case Plot::Kind::UpdateOverATableReadInPart:
+                if (plot_->stage == 0) {
+                    CalmAndUntimed(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+                } else if (plot_->stage == 1) {
+                    Offline(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 1}};
+                    drawn.episode = "the game starts offline and reads what is left; ";
+                } else {
+                    CalmAndUntimed(drawn);
+                    plan.actions = {{Action::Kind::Home, "", 1}};
+                    drawn.episode = "";
+                }
+                break;
             case Plot::Kind::LoseACopyOfABuiltInSongsRenewal:
                 if (plot_->stage == 0) {
                     CalmAndUntimed(drawn);
@@ -1783,7 +1833,8 @@ private:
             std::error_code ignored;
             next = recorded(ChartFile(song)) && copy(ChartFile(song)) == served.at(ChartFile(song)) &&
                    !fs::exists(Cache() / SongFile(song), ignored);
-        } else if (RenewsABuiltInPair() && plot_->stage == 0) {
+        } else if ((RenewsABuiltInPair() || plot_->kind == Plot::Kind::UpdateOverATableReadInPart) &&
+                   plot_->stage <= (plot_->kind == Plot::Kind::UpdateOverATableReadInPart ? 1 : 0)) {
             next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
                    copy(SongFile(song)) == served.at(SongFile(song)) &&
                    copy(ChartFile(song)) == served.at(ChartFile(song));
@@ -2344,6 +2395,12 @@ private:
             /// then the history deletes, empties or cuts short one of the two copies, and the player presses the song,
             /// offline or in a calm session, which must read the build's pair or the renewals, never one of each.
             LoseACopyOfABuiltInSongsRenewal,
+            /// On a song that the build ships: the server renews its audio and its chart twice, and a calm session
+            /// brings the second renewals; the songs' table and its kept copy are cut at a line end after the pair's
+            /// lines, and an offline start reads and saves what is left; then the game updates to the build between
+            /// the two renewals, in a calm session that does not read the song, whose cached copies outdate the
+            /// build's.
+            UpdateOverATableReadInPart,
         };
         /// How the session after the loss of a copy of a renewed pair goes.
         enum class Way {
@@ -2360,6 +2417,9 @@ private:
             /// The song's audio is lost and the server renewed its chart alone, whose renewal answers late, so that it
             /// is still on its way when the song's audio is fetched again with it.
             PressWhileTheChartsRenewalIsOnItsWay,
+            /// The server renews nothing, and the player presses the song once the check has answered: the lost copy
+            /// alone is fetched again, on that press.
+            PressWithNothingRenewed,
         };
         Kind kind;
         std::string song;
@@ -2375,7 +2435,7 @@ private:
         /// The index and its kept copy before the table lost its line.
         std::optional<std::string> index, keptIndex;
     };
-    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::LoseACopyOfABuiltInSongsRenewal) + 1;
+    static constexpr int kindsOfPlot = static_cast<int>(Plot::Kind::UpdateOverATableReadInPart) + 1;
 
     /// A story to tell: its kind, and for the kinds that go several ways, the way.
     struct Telling {
@@ -2394,7 +2454,7 @@ private:
         for (int kind = 0; kind < kindsOfPlot; ++kind) {
             const auto told = static_cast<Plot::Kind>(kind);
             if (told == Plot::Kind::LoseACopyOfARenewedPair) {
-                for (int way = 0; way <= static_cast<int>(Plot::Way::PressWhileTheChartsRenewalIsOnItsWay); ++way) {
+                for (int way = 0; way <= static_cast<int>(Plot::Way::PressWithNothingRenewed); ++way) {
                     tellings.push_back({told, static_cast<Plot::Way>(way)});
                 }
             } else if (told == Plot::Kind::KillAfterTheMoveOfARenewal) {
