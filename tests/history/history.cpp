@@ -1706,6 +1706,8 @@ private:
                     plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
                     drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
                 } else if (plot_->stage == 1) {
+                    // No kill or slow disk keeps the start from saving what it read.
+                    CalmAndUntimed(drawn);
                     Offline(drawn);
                     plan.actions = {{Action::Kind::Home, "", 1}};
                     drawn.episode = "the game starts offline and reads what is left; ";
