@@ -1409,15 +1409,21 @@ private:
         }
         if (RenewsABuiltInPair() && plot_->stage == 0) return PublishRenewalOf(song, Renews::Both, true);
         if (plot_->kind == Plot::Kind::UpdateOverATableReadInPart && plot_->stage == 1) {
-            // The line end after both of the pair's lines, before a line of another file.
+            // The line end after both of the pair's lines, before the line of another file that the build ships,
+            // which the start then lists from the build, taking the build's version for the table.
             const std::string audio = "\n" + SongFile(song).substr(SongFile(song).find('/') + 1) + "|";
             const std::string chart = "\n" + ChartFile(song).substr(ChartFile(song).find('/') + 1) + "|";
+            const Files built = BuiltIn();
             std::string told;
             for (const fs::path& table : SongsTableCopies()) {
                 const std::string text = ReadFile(table).value_or("");
-                const auto last = std::max(text.find(audio), text.find(chart));
                 if (text.find(audio) == std::string::npos || text.find(chart) == std::string::npos) continue;
-                const auto cut = text.find('\n', last + 1);
+                auto cut = text.find('\n', std::max(text.find(audio), text.find(chart)) + 1);
+                while (cut != std::string::npos && cut + 1 < text.size()) {
+                    const std::string name = text.substr(cut + 1, text.find('|', cut + 1) - cut - 1);
+                    if (built.contains(groups[1] + "/" + name)) break;
+                    cut = text.find('\n', cut + 1);
+                }
                 if (cut == std::string::npos || cut + 1 >= text.size()) continue;
                 fs::resize_file(table, cut + 1);
                 damaged_.insert(fs::path(table).lexically_relative(Cache()));
