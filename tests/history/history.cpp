@@ -1221,6 +1221,22 @@ private:
         return songs;
     }
 
+    /// Where a table's text can be cut at a line end after both of a song's lines, before the line of another file
+    /// that the build ships, which a start then lists from the build, taking the build's version for the table.
+    std::optional<std::size_t> CutAfterThePair(const std::string& text, const std::string& song) {
+        const std::string audio = "\n" + SongFile(song).substr(SongFile(song).find('/') + 1) + "|";
+        const std::string chart = "\n" + ChartFile(song).substr(ChartFile(song).find('/') + 1) + "|";
+        if (text.find(audio) == std::string::npos || text.find(chart) == std::string::npos) return std::nullopt;
+        const Files built = BuiltIn();
+        for (auto end = text.find('\n', std::max(text.find(audio), text.find(chart)) + 1);
+             end != std::string::npos && end + 1 < text.size(); end = text.find('\n', end + 1)) {
+            if (built.contains(groups[1] + "/" + text.substr(end + 1, text.find('|', end + 1) - end - 1))) {
+                return end + 1;
+            }
+        }
+        return std::nullopt;
+    }
+
     /// The songs that the build ships and the server has, which the server can renew in its next version.
     std::vector<std::string> RenewableBuiltIn() {
         std::vector<std::string> songs;
@@ -1309,6 +1325,9 @@ private:
         }
         songs[static_cast<int>(Plot::Kind::LoseACopyOfABuiltInSongsRenewal)] = RenewableBuiltIn();
         songs[static_cast<int>(Plot::Kind::UpdateOverATableReadInPart)] = RenewableBuiltIn();
+        std::erase_if(songs[static_cast<int>(Plot::Kind::UpdateOverATableReadInPart)], [this](const auto& song) {
+            return !CutAfterThePair(ReadFile(SongsTableCopies()[0]).value_or(""), song);
+        });
         const auto tellings = Tellings();
         for (std::size_t tried = 0; tried < tellings.size(); ++tried) {
             const Telling telling = tellings[nextTelling_++ % tellings.size()];
@@ -1409,23 +1428,11 @@ private:
         }
         if (RenewsABuiltInPair() && plot_->stage == 0) return PublishRenewalOf(song, Renews::Both, true);
         if (plot_->kind == Plot::Kind::UpdateOverATableReadInPart && plot_->stage == 1) {
-            // The line end after both of the pair's lines, before the line of another file that the build ships,
-            // which the start then lists from the build, taking the build's version for the table.
-            const std::string audio = "\n" + SongFile(song).substr(SongFile(song).find('/') + 1) + "|";
-            const std::string chart = "\n" + ChartFile(song).substr(ChartFile(song).find('/') + 1) + "|";
-            const Files built = BuiltIn();
             std::string told;
             for (const fs::path& table : SongsTableCopies()) {
-                const std::string text = ReadFile(table).value_or("");
-                if (text.find(audio) == std::string::npos || text.find(chart) == std::string::npos) continue;
-                auto cut = text.find('\n', std::max(text.find(audio), text.find(chart)) + 1);
-                while (cut != std::string::npos && cut + 1 < text.size()) {
-                    const std::string name = text.substr(cut + 1, text.find('|', cut + 1) - cut - 1);
-                    if (built.contains(groups[1] + "/" + name)) break;
-                    cut = text.find('\n', cut + 1);
-                }
-                if (cut == std::string::npos || cut + 1 >= text.size()) continue;
-                fs::resize_file(table, cut + 1);
+                const auto cut = CutAfterThePair(ReadFile(table).value_or(""), song);
+                if (!cut) continue;
+                fs::resize_file(table, *cut);
                 damaged_.insert(fs::path(table).lexically_relative(Cache()));
                 told = fmt::format("the songs' table and its kept copy are cut at a line end after the lines of {}; ",
                                    song);
