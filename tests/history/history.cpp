@@ -1323,6 +1323,16 @@ private:
                                 Plot::Kind::LoseThePartialOfAPairBetweenItsMoves}) {
             songs[static_cast<int>(kind)] = ServedAlone();
         }
+        // The publication before the press may begin on a song that has come whole: the history deletes its copies.
+        for (const auto& song : ServedAlone()) {
+            auto& those = songs[static_cast<int>(Plot::Kind::PublishBeforeThePress)];
+            const bool whole = std::ranges::all_of(std::array{SongFile(song), ChartFile(song)}, [&](const auto& path) {
+                const auto line = CachedLine(path);
+                const auto bytes = ReadFile(Cache() / path);
+                return line && bytes && line->hash == Sha1Base64(*bytes);
+            });
+            if (whole && std::ranges::find(those, song) == those.end()) those.push_back(song);
+        }
         songs[static_cast<int>(Plot::Kind::LoseACopyOfABuiltInSongsRenewal)] = RenewableBuiltIn();
         songs[static_cast<int>(Plot::Kind::UpdateOverATableReadInPart)] = RenewableBuiltIn();
         std::erase_if(songs[static_cast<int>(Plot::Kind::UpdateOverATableReadInPart)], [this](const auto& song) {
@@ -1413,6 +1423,20 @@ private:
             played_.erase(song);
             lastCalm_.reset();
             return events + fmt::format("the history {} {}; ", emptied ? "empties" : "deletes", path);
+        }
+        if (plot_->kind == Plot::Kind::PublishBeforeThePress) {
+            std::error_code ignored;
+            bool deleted = false;
+            for (const std::string& path : {SongFile(song), ChartFile(song)}) {
+                fs::remove(Cache() / (path + ".temp"), ignored);
+                if (!fs::remove(Cache() / path, ignored)) continue;
+                damaged_.insert(path);
+                deleted = true;
+            }
+            if (!deleted) return "";
+            played_.erase(song);
+            lastCalm_.reset();
+            return fmt::format("the history deletes the copies of {}; ", song);
         }
         if (plot_->kind == Plot::Kind::PressBeforeTheCheckListsARenewal) {
             return PublishRenewalOf(song, Renews::Audio, true);
