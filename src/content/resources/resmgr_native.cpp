@@ -22,10 +22,9 @@ bool HasContent(const Result& result) {
     }
 }
 
-/// Waits, a frame at a time, for files to be moved into their places together.
-/// Moves partners into their places together, once the version files asked for before are written: the tables that
-/// list them are then on the disk before the copies that they vouch for take the older ones' places, so that a kill
-/// between the two cannot leave copies that no table on the disk lists, to be taken for damage.
+/// Moves partners into their places together, a frame at a time, once the version files asked for before are written:
+/// the tables that list them are then on the disk before the copies that they vouch for take the older ones' places, so
+/// that a kill between the two cannot leave copies that no table on the disk lists, to be taken for damage.
 class FrameTaskMoves final : public FrameTask {
 public:
     FrameTaskMoves(std::function<DownloadTaskHandler::Checking()> move, std::filesystem::path first,
