@@ -1363,7 +1363,8 @@ private:
     /// The plot's first stage renews the pair of a song that the build ships, which a calm session brings.
     bool RenewsABuiltInPair() const {
         return plot_->kind == Plot::Kind::LoseTheLineOfABuiltInSongsRenewal ||
-               plot_->kind == Plot::Kind::LoseACopyOfABuiltInSongsRenewal;
+               plot_->kind == Plot::Kind::LoseACopyOfABuiltInSongsRenewal ||
+               plot_->kind == Plot::Kind::UpdateOverATableReadInPart;
     }
 
     /// The plot's first session brings the song, pressed in a calm session.
@@ -1545,6 +1546,12 @@ private:
             std::erase_if(plan.actions, [&](const Action& action) { return action.song == song; });
             plan.actions.insert(plan.actions.begin(), actions.begin(), actions.end());
         };
+        if (RenewsABuiltInPair() && plot_->stage == 0) {
+            CalmAndUntimed(drawn);
+            plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
+            drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+            return;
+        }
         switch (plot_->kind) {
             case Plot::Kind::UpdateBetweenListings:
             case Plot::Kind::UpdateBetweenListingsFetchedLater:
@@ -1738,11 +1745,7 @@ private:
                 }
                 break;
             case Plot::Kind::UpdateOverATableReadInPart:
-                if (plot_->stage == 0) {
-                    CalmAndUntimed(drawn);
-                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
-                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
-                } else if (plot_->stage == 1) {
+                if (plot_->stage == 1) {
                     // No kill or slow disk keeps the start from saving what it read.
                     CalmAndUntimed(drawn);
                     Offline(drawn);
@@ -1755,31 +1758,19 @@ private:
                 }
                 break;
             case Plot::Kind::LoseACopyOfABuiltInSongsRenewal:
-                if (plot_->stage == 0) {
-                    CalmAndUntimed(drawn);
-                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
-                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
+                // The build's pair stands in offline; a calm session brings the lost copy again.
+                if (std::bernoulli_distribution(0.5)(plots_)) {
+                    Offline(drawn);
                 } else {
-                    // The build's pair stands in offline; a calm session brings the lost copy again.
-                    if (std::bernoulli_distribution(0.5)(plots_)) {
-                        Offline(drawn);
-                    } else {
-                        CalmAndUntimed(drawn);
-                    }
-                    without({{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}});
-                    drawn.episode = fmt::format("the player presses {}, which lost a copy of its renewal; ", song);
+                    CalmAndUntimed(drawn);
                 }
+                without({{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}});
+                drawn.episode = fmt::format("the player presses {}, which lost a copy of its renewal; ", song);
                 break;
             case Plot::Kind::LoseTheLineOfABuiltInSongsRenewal:
-                if (plot_->stage == 0) {
-                    CalmAndUntimed(drawn);
-                    plan.actions = {{Action::Kind::Home, "", 0.5}, {Action::Kind::Play, song, 0}};
-                    drawn.episode = fmt::format("the player presses {}, whose pair the server has renewed; ", song);
-                } else {
-                    Offline(drawn);
-                    plan.actions = {{Action::Kind::Home, "", 1}};
-                    drawn.episode = "the game starts offline and reads what is left; ";
-                }
+                Offline(drawn);
+                plan.actions = {{Action::Kind::Home, "", 1}};
+                drawn.episode = "the game starts offline and reads what is left; ";
                 break;
             case Plot::Kind::PublishBetweenTheIndexAndTheTables: {
                 // The check reads the index of one version and the tables of the next, which renews the song.
@@ -1872,8 +1863,9 @@ private:
             std::error_code ignored;
             next = recorded(ChartFile(song)) && copy(ChartFile(song)) == served.at(ChartFile(song)) &&
                    !fs::exists(Cache() / SongFile(song), ignored);
-        } else if ((RenewsABuiltInPair() || plot_->kind == Plot::Kind::UpdateOverATableReadInPart) &&
-                   plot_->stage <= (plot_->kind == Plot::Kind::UpdateOverATableReadInPart ? 1 : 0)) {
+        } else if (RenewsABuiltInPair() &&
+                   (plot_->stage == 0 ||
+                    (plot_->kind == Plot::Kind::UpdateOverATableReadInPart && plot_->stage == 1))) {
             next = recorded(SongFile(song)) && recorded(ChartFile(song)) &&
                    copy(SongFile(song)) == served.at(SongFile(song)) &&
                    copy(ChartFile(song)) == served.at(ChartFile(song));
